@@ -1,0 +1,17 @@
+// Milliseconds and seconds: the real clock, or the virtual one in headless mode.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// Milliseconds since start, wrapping at 2^32 like the system's multimedia clock.
+uint32_t millis();
+// Sleeps about `ms` milliseconds; the virtual clock jumps straight to the target.
+void sleepMs(uint32_t ms);
+// Gives up the rest of the time slice while polling.
+void yieldCpu();
+// Seconds since 1970; in headless mode a fixed epoch plus virtual seconds.
+uint32_t unixSeconds();
+
+}  // namespace plat
