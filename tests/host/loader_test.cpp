@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/mainloop.h"
 #include "hostfixture.h"
 
 namespace {
@@ -113,6 +114,33 @@ TEST_F(Loader, SweepDeletesOnlyThisRunsRegularFiles) {
   EXPECT_TRUE(fs::exists(fs::symlink_status("temp/link.txt")));
   EXPECT_TRUE(fs::exists("outside.txt"));
   EXPECT_EQ(fs::current_path(), fs::path(dir_.path()));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> sweptBefore;  // ticks whose logic pass found the marker gone
+
+void markerHook(int tick) {
+  if (!fs::exists("temp/mark.txt")) sweptBefore.push_back(tick);
+  std::FILE* f = std::fopen("temp/mark.txt", "w");
+  std::fclose(f);
+  host::noteTempFile("temp/mark.txt");
+}
+
+TEST_F(Loader, MainLoopSweepsTempOnTickZeroAndEvery30th) {
+  ASSERT_EQ(loadEnds(kStandardList), -1);
+  spawn(0, 0);
+  sweptBefore.clear();
+  markerHook(0);
+  sweptBefore.clear();
+  host::QH.InfoPtr2 = reinterpret_cast<void*>(&markerHook);
+  setenv("TESTGAME_QUIT_AT", "65", 1);
+  host::RunHub();
+  host::QH.InfoPtr2 = nullptr;
+  EXPECT_EQ(sweptBefore, (std::vector<int>{1, 31, 61}));
+  EXPECT_EQ(host::QH.FrameCount, 65);
 }
 
 }  // namespace
