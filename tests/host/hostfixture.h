@@ -80,7 +80,10 @@ class HostFixture : public ::testing::Test {
     for (GONAD& e : Normal) e = GONAD{};
     for (GONAD& e : Weapon) e = GONAD{};
     for (GONAD& e : Glowie) e = GONAD{};
-    for (Object*& p : Protos) p = nullptr;  // the libraries stay loaded for the process
+    for (Object*& p : Protos) {  // the libraries stay loaded for the process
+      delete p;
+      p = nullptr;
+    }
     MaxLoadedDLLs = 0;
     QH = _globals{};
     dbiline = dbihead = 0;

@@ -138,7 +138,8 @@ TEST_F(ObjectTables, BlankStateRunsOnlyTheGameControllerAndDrawsNothing) {
 
 TEST_F(ObjectTables, FullTableReusesItsLastEntry) {
   for (int i = 0; i < kWeaponEntries; ++i) spawn(2, 100 + i);
-  EXPECT_NE(host::Weapon[49].Instance, nullptr);  // the 50th spawn took the last free entry
+  void* displaced = host::Weapon[49].Instance;  // the 50th spawn took the last free entry
+  EXPECT_NE(displaced, nullptr);
   void* last = spawn(2, 999);
   EXPECT_EQ(host::Weapon[49].Instance, last);
   clearLogs();
@@ -146,6 +147,7 @@ TEST_F(ObjectTables, FullTableReusesItsLastEntry) {
   const auto log = debugLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "main 999"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "main 149"), log.end());  // never run again
+  host::Protos[2]->vDestroy(displaced);  // the host lets it go; the test frees it
 }
 
 TEST_F(ObjectTables, SpawnRefusesTypesWithoutAPrototype) {
