@@ -41,6 +41,9 @@ class Program : public ::testing::Test {
       fs::copy_file(std::string(HOST_TEST_PLUGIN_DIR) + "/" + f, dir.file(f));
     dir.write("vorlix98.INI", "WINDOWED\n");
     dir.write("RNDNUM.DAT", randomData());
+    dir.write("GAME.VAL", "FIELD_OF_VISION = 0.8\nVORLIX_MENU_KEY = 0\n");
+    dir.write("language.val", "PADS = 6\n");
+    dir.write("vorlix.cfg", "");
     dir.write("objects.lst", kGameOnly);
     dir.write("script.txt", kAltF4At40);
   }
