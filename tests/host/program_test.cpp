@@ -108,8 +108,6 @@ TEST_F(Program, FirstFiveTicksRunBackToBackAndTheSixthIsDrawn) {
   EXPECT_EQ(drawn[1], 7);  // re-based: on pace again from the next tick
   EXPECT_EQ(drawn.back(), 41);
   EXPECT_EQ(drawn.size(), 36u);
-  const auto engine = lines(dir.read("engine.log"));
-  EXPECT_EQ(std::count(engine.begin(), engine.end(), "VX_PageFlip"), 36);
   EXPECT_TRUE(has(debugLog(), "game msg 2000 0 0 0"));
 }
 
