@@ -1,6 +1,8 @@
 // The file services of the service table and the engine's file callback.
 #pragma once
 
+#include <cstddef>
+
 #include "host/api/calls.h"
 
 namespace host {
@@ -15,7 +17,14 @@ void vBFileWrite(const void* from, int bytes);
 void vBFileClose();
 int vFileExists(const char* format, ...) VORLIX_PRINTF(1, 2);
 
-// The engine's file callback: copies `name` into temp and writes its path into `path`.
+// The folder below the working directory that holds the engine's copies of files.
+constexpr const char* kTempDir = "temp";
+// The engine's path buffer holds this many characters, the terminator included.
+constexpr size_t kEnginePathChars = 260;
+
+// The engine's file callback: copies `name` into temp and writes its path into `path`
+// ("temp/<name>"). A name that is absolute, has a drive letter, ".." or an empty component
+// is refused like a missing file (cause 2), as is a path that does not fit the buffer.
 void myhandler(char* name, char* path);
 
 }  // namespace host
