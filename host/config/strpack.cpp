@@ -1,17 +1,9 @@
 // `STRPACK` and the key lookup (see strpack.h).
 #include "host/config/strpack.h"
 
-#include "host/files/fileio.h"
 #include "host/files/names.h"
 
 namespace host {
-
-STRPACK GAMEVALUES;
-
-void STRPACK::LoadInto(const char* name) {
-  fileio file(name);
-  LoadFromBytes(file.data(), static_cast<size_t>(file.size()));
-}
 
 void STRPACK::LoadFromBytes(const uint8_t* bytes, size_t size) {
   lines_.clear();

@@ -1,11 +1,19 @@
-// The value services of the service table: the current value file and its keys.
+// The host's current value file and the value services of the service table.
 #include <cstdlib>
 #include <cstring>
 
 #include "host/config/config.h"
 #include "host/config/strpack.h"
+#include "host/files/fileio.h"
 
 namespace host {
+
+STRPACK GAMEVALUES;
+
+void STRPACK::LoadInto(const char* name) {
+  fileio file(name);
+  LoadFromBytes(file.data(), static_cast<size_t>(file.size()));
+}
 
 void vInitVALFile(const char* name) { GAMEVALUES.LoadInto(name); }
 
