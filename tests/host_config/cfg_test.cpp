@@ -7,7 +7,7 @@
 #include "host/config/config.h"
 #include "host/config/vorlixcfg.h"
 #include "platform/plat/process.h"
-#include "scratch.h"
+#include "tests/host_files/scratch.h"
 
 namespace {
 
