@@ -13,6 +13,7 @@
 #include "host/debuglog.h"
 #include "host/files/fileio.h"
 #include "host/files/names.h"
+#include "host/tempfiles.h"
 #include "host/trace.h"
 #include "platform/plat/files.h"
 
@@ -116,18 +117,20 @@ void myhandler(char* name, char* path) {
   const std::optional<std::string> relative = tempRelativeName(name != nullptr ? name : "");
   if (!relative) fileNotFound(name != nullptr ? name : "");
   fileio file(name);
-  const std::string target = std::string(kTempDir) + "/" + *relative;
+  const std::string target = tempPath(*relative);
   if (target.size() + 1 > kEnginePathChars) {
     vDOUT("*Path too long: [%s]", target.c_str());
     crashExit(CAUSE_NOT_FOUND, name);
   }
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-  if (!file.writetofile(target.c_str())) {
+  // A plug-in copy in use is never written over: it counts as a file that cannot be written.
+  if (isLoadedTempFile(target) || !file.writetofile(target.c_str())) {
     vDOUT("*Can't write file: [%s]", target.c_str());
     VorlixExit();
     return;
   }
+  noteTempFile(target);
   std::memcpy(path, target.c_str(), target.size() + 1);
 }
 

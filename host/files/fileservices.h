@@ -17,8 +17,6 @@ void vBFileWrite(const void* from, int bytes);
 void vBFileClose();
 int vFileExists(const char* format, ...) VORLIX_PRINTF(1, 2);
 
-// The folder below the working directory that holds the engine's copies of files.
-constexpr const char* kTempDir = "temp";
 // The engine's path buffer holds this many characters, the terminator included.
 constexpr size_t kEnginePathChars = 260;
 
