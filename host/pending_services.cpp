@@ -22,28 +22,6 @@
 
 namespace host {
 
-// --- resources
-int vLoad3D(const char*, ...) { return 0; }
-void vFree3D(int) {}
-float vGetObjYWidth(int, int) { return 0.0f; }
-float vGetObjXWidth(int, int) { return 0.0f; }
-float vGetObjZWidth(int, int) { return 0.0f; }
-int vLoadSFX(const char*) { return 0; }
-void vPlaySFX(int, int, float, float, float, int) {}
-void vSFXSetD(int, unsigned int, float, float, float) {}
-void vStopSFX(int) {}
-void vVX_MatriceClear() {}
-void vClearScreen() {}
-void vKillSFX(int) {}
-void vLoadingScreen(const char*) {}
-void vPushCameraState() {}
-void vPopCameraState() {}
-void vLoadObject0(const char*) {}
-int vDSprite(_dsprite*) { return 0; }
-unsigned int vLoadDLL(const char*) { return 0; }
-void* vGetProcAddr(unsigned int, const char*) { return nullptr; }
-void PF() { vxCall(VX_PageFlip, MyWindow); }
-
 // --- menus, level loading, animation scripts
 void Menu_Screen() {}
 void vRunMenu() {}

@@ -110,27 +110,34 @@ int vFileExists(const char* format, ...) {
   return 1;
 }
 
-void myhandler(char* name, char* path) {
-  HTRACE("VORLIX::myhandler");
-  // Names come from data (models ask for their textures); only a plain relative name may
-  // become a file below temp.
+std::string copyToTemp(const char* name) {
+  // Names come from data (models ask for their textures, scripts are named in lists); only
+  // a plain relative name may become a file below temp.
   const std::optional<std::string> relative = tempRelativeName(name != nullptr ? name : "");
   if (!relative) fileNotFound(name != nullptr ? name : "");
   fileio file(name);
   const std::string target = tempPath(*relative);
-  if (target.size() + 1 > kEnginePathChars) {
-    vDOUT("*Path too long: [%s]", target.c_str());
-    crashExit(CAUSE_NOT_FOUND, name);
-  }
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
   // A plug-in copy in use is never written over: it counts as a file that cannot be written.
   if (isLoadedTempFile(target) || !file.writetofile(target.c_str())) {
     vDOUT("*Can't write file: [%s]", target.c_str());
     VorlixExit();
-    return;
+    return "";
   }
   noteTempFile(target);
+  return target;
+}
+
+void myhandler(char* name, char* path) {
+  HTRACE("VORLIX::myhandler");
+  const std::optional<std::string> relative = tempRelativeName(name != nullptr ? name : "");
+  if (relative && tempPath(*relative).size() + 1 > kEnginePathChars) {
+    vDOUT("*Path too long: [%s]", tempPath(*relative).c_str());
+    crashExit(CAUSE_NOT_FOUND, name);
+  }
+  const std::string target = copyToTemp(name);
+  if (target.empty()) return;
   std::memcpy(path, target.c_str(), target.size() + 1);
 }
 
