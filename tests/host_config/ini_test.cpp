@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "enginebind/vxunit.h"
+#include "host/config/config.h"
 #include "host/config/ini.h"
+#include "host/hoststate.h"
+#include "tests/host_files/exit_hook.h"
+#include "tests/host_files/scratch.h"
 
 namespace {
 
@@ -105,6 +110,54 @@ TEST(Ini, LongLinesComeInPiecesOf253) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], "WINDOWED\n");
   EXPECT_EQ(parse(text).InWindow, 1);
+}
+
+std::vector<std::string> engineCalls;
+
+class IniFile : public ScratchDir {
+ protected:
+  void SetUp() override {
+    ScratchDir::SetUp();
+    enter();
+    std::snprintf(host::sINIFile, sizeof host::sINIFile, "%s", "VORLIX98.INI");
+    engineCalls.clear();
+    VX_Enable = [](int s) { engineCalls.push_back("on " + std::to_string(s)); };
+    VX_Disable = [](int s) { engineCalls.push_back("off " + std::to_string(s)); };
+  }
+  void TearDown() override {
+    VX_Enable = nullptr;
+    VX_Disable = nullptr;
+    ScratchDir::TearDown();
+  }
+};
+
+TEST_F(IniFile, SettingsAndEngineStatesComeFromTheFile) {
+  writeText("vorlix98.ini", "; written by the set-up program\r\nWINDOWED\r\nSFX\r\n"
+                            "P1 = 02\r\nVW = 800\r\nVH = 600\r\nBILINEAR\r\n");
+  host::GetDetailsfromINI();
+  EXPECT_EQ(host::InWindow, 1);
+  EXPECT_EQ(host::SFXOn, 1);
+  EXPECT_EQ(host::DSoundOn, 1);
+  EXPECT_EQ(host::impdev[0], 2);
+  EXPECT_EQ(host::RenderWidth, 800);
+  EXPECT_EQ(host::RenderHeight, 600);
+  EXPECT_EQ(engineCalls, (std::vector<std::string>{"on 6", "on 19", "off 6"}));
+  host::impdev[0] = 0;
+  host::InWindow = 0;
+  host::SFXOn = 0;
+}
+
+TEST_F(IniFile, DeviceAboveSixteenIsTakenAsKeyboard) {
+  writeText("VORLIX98.INI", "P1 = 42\n");
+  host::GetDetailsfromINI();
+  EXPECT_EQ(host::impdev[0], 0);
+}
+
+TEST_F(IniFile, MissingFileEndsTheRunWithCause1) {
+  EXPECT_EQ(exitCodeOf([] { host::GetDetailsfromINI(); }), 1);
+  EXPECT_NE(readText("rdebug.txt").find("INI file VORLIX98.INI does not exist."),
+            std::string::npos);
+  EXPECT_NE(readText("crash.log").find(" > GPAF: (VORLIX98.INI)"), std::string::npos);
 }
 
 }  // namespace
