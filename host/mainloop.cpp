@@ -216,16 +216,15 @@ void RunHub() {
     if (QH.FrameCount % 30 == 0) KillTempFiles();
     DoLogics();
     late += 1;
-    // Sleep until shortly before the tick falls due, then poll, so the wait can still
-    // end in the very millisecond the tick is due.
+    // Sleep until shortly before the tick falls due, then poll the messages, so the wait
+    // can still end in the very millisecond the tick is due.
     const uint32_t due = static_cast<uint32_t>(QH.FrameCount) * kTickMs;
     for (;;) {
       oldtime = plat::millis();
       CheckMessages();
       if (tickDue(oldtime, starttime, QH.FrameCount)) break;
-      const uint32_t remaining = due - (oldtime - starttime);
-      if (remaining > 2) plat::sleepMs(remaining - 2);
-      else plat::yieldCpu();
+      const uint32_t elapsed = plat::millis() - starttime;
+      if (elapsed < due && due - elapsed > 2) plat::sleepMs(due - elapsed - 2);
     }
     if (drawThisTick(late, oldtime - starttime, due)) {
       vxCall(VX_Profile, 0, 1);
