@@ -7,6 +7,7 @@
 #include "host/config/config.h"
 #include "host/config/vorlixcfg.h"
 #include "platform/plat/process.h"
+#include "tests/host_files/exit_hook.h"
 #include "tests/host_files/scratch.h"
 
 namespace {
@@ -127,6 +128,25 @@ TEST_F(CfgFiles, ControllerOutsideZeroToSixteenBecomesKeyboard) {
   EXPECT_EQ(host::impdev[0], 0);
   EXPECT_EQ(host::impdev[1], 0);
   EXPECT_NE(readText("rdebug.txt").find("controller 99"), std::string::npos);
+}
+
+TEST_F(CfgFiles, StartUpReadFindsItsFilesInABankByLiteralNames) {
+  // The names reach the bank search as literals; the search upper-cases copies of them.
+  writeBank("data.bnk", {{"LANGUAGE.VAL", bytesOf("PADS = 12\r\n")},
+                         {"game.val", bytesOf("FIELD_OF_VISION = 45\r\n")},
+                         {"Vorlix.Cfg", bytesOf(host::formatCfg(sample(), 8))}});
+  host::ReadInVorlixCFGValues();
+  EXPECT_EQ(host::NrOfButtons, 12);
+  EXPECT_EQ(host::vGetIntValue("FIELD_OF_VISION ="), 45);
+  EXPECT_EQ(host::p2_firekey[7], 255);
+}
+
+TEST_F(CfgFiles, MissingCfgEndsTheRunAsAMissingFile) {
+  writeText("language.val", "PADS = 6\n");
+  writeText("GAME.VAL", "\n");
+  EXPECT_EQ(exitCodeOf([] { host::ReadInVorlixCFGValues(); }), 2);
+  EXPECT_NE(readText("rdebug.txt").find("File [vorlix.cfg] can not be loaded."),
+            std::string::npos);
 }
 
 TEST_F(CfgFiles, SaveWritesTheWholeFileInPlaceOfTheOld) {

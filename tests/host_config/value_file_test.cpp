@@ -22,6 +22,8 @@ struct LookupCase {
   int asInt;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 class ValueLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(ValueLookup, Reads) {

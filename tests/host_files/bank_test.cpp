@@ -55,6 +55,8 @@ struct BadRecordCase {
   Bytes record;
 };
 
+void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
+
 class BankRefuses : public testing::TestWithParam<BadRecordCase> {};
 
 TEST_P(BankRefuses, TheMemberAsNotFoundAndKeepsTheOthers) {
@@ -112,6 +114,8 @@ struct RoundTripCase {
   const char* name;
   Bytes bytes;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes allByteValues() {
   Bytes b;

@@ -52,6 +52,8 @@ struct DecodeCase {
   std::string expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class DecodesMember : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodesMember, ToItsBytes) {
@@ -103,6 +105,8 @@ struct RefusalCase {
   Bytes packed;
   size_t unpackedSize;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusesMember : public testing::TestWithParam<RefusalCase> {};
 
