@@ -66,7 +66,8 @@ class OpenGl : public EngineTest {
   void TearDown() override {
     api().VX_Exit();
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // No SDL_Quit: it unloads the GL driver, and the leak checker could then no longer tell
+    // the driver's own allocations from ours.
   }
 
   // Flips once and returns what that flip presented.
