@@ -123,6 +123,26 @@ TEST_F(OpenGl, CameraSpaceSpriteCoversItsRectangleOnly) {
                {{320, 240, 0, 255, 0}, {260, 180, 0, 255, 0}, {200, 240, 0, 0, 0}, {320, 320, 0, 0, 0}});
 }
 
+// Portraits are "masked 2 0 0": texels of the key colour are cut away, others drawn.
+TEST_F(OpenGl, ColourKeyCutsAwayOnlyTheKeyColour) {
+  vx::formats::Image image;
+  image.width = 4, image.height = 2;
+  for (int i = 0; i < 8; ++i)
+    image.rgba.insert(image.rgba.end(), {uint8_t(i % 4 < 2 ? 255 : 0), uint8_t(i % 4 < 2 ? 0 : 255),
+                                         uint8_t(i % 4 < 2 ? 255 : 0), 255});
+  putFile("portrait.png", vx::formats::encodePng(image));
+  int mat = api().VX_GetMatNum(s("portrait"));
+  api().VX_SetMatProperty(mat, s("texture portrait.png"));
+  api().VX_SetMatProperty(mat, s("masked 2 255 0 255"));
+  api().VX_SetMatProperty(mat, s("blend 0"));
+  api().VX_ClearRGB(0, 0, 0);
+  api().VX_Enable(2);
+  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+  api().VX_Disable(2);
+  api().VX_DrawObjects();
+  expectProbes(flipAndRead("colourkey"), {{280, 240, 0, 0, 0}, {360, 240, 0, 255, 0}});
+}
+
 TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   putTestFont("glfont");
   api().VX_CreateFont(6, s("glfont"));
