@@ -28,8 +28,8 @@ struct WaveTable {
 };
 
 WaveTable& table() {
-  static WaveTable t;
-  return t;
+  static WaveTable* t = new WaveTable();  // never destroyed: exports may run during exit
+  return *t;
 }
 
 // Handed out when a wave has no effect points, so the pointer is never null.

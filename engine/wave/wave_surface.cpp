@@ -229,8 +229,18 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
   struct Colour {
     float r, g, b;
   };
-  constexpr Colour kWater{0.55f, 0.75f, 0.85f}, kWhite{1.0f, 1.0f, 1.0f},
-      kShade{0.30f, 0.45f, 0.55f};
+  // Still water is light; the water darkens as it stands up into a face and turns light
+  // and green again in the thin crest, so the wave reads as a wave under any light.
+  constexpr Colour kWater{0.55f, 0.75f, 0.85f}, kDeep{0.16f, 0.40f, 0.54f},
+      kCrest{0.50f, 0.80f, 0.76f}, kWhite{1.0f, 1.0f, 1.0f}, kShade{0.10f, 0.22f, 0.30f};
+  constexpr float kCrestHeight = 40.0f;
+  auto mixColour = [](Colour a, Colour b, float f) {
+    return Colour{lerp(a.r, b.r, f), lerp(a.g, b.g, f), lerp(a.b, b.b, f)};
+  };
+  auto ramp = [](float a, float b, float x) {
+    float u = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return u * u * (3.0f - 2.0f * u);
+  };
 
   for (int part = 0; part < 2; ++part) {
     Batch batch;
@@ -277,9 +287,10 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
         // White water covers the lip and the face; the shade darkens the face below it.
         bool foamRow = l >= splitLine && l <= lipLine + 7;
         bool faceRow = l > lipLine && l <= lipLine + 7;
-        Colour col = kWater;
-        if (faceRow && shade > 0.0f)
-          col = {lerp(col.r, kShade.r, shade), lerp(col.g, kShade.g, shade), lerp(col.b, kShade.b, shade)};
+        float height = std::max(-p.y, 0.0f) / kCrestHeight;
+        Colour col = mixColour(kWater, kDeep, ramp(0.0f, 0.5f, height));
+        col = mixColour(col, kCrest, ramp(0.6f, 1.0f, height));
+        if (faceRow && shade > 0.0f) col = mixColour(col, kShade, shade * 0.5f);
         if (foamRow && white > 0.0f) col = kWhite;
         batch.vertices.push_back({x, p.y, p.z, nx, ny, nz, x / texSpan, arc[l] / texSpan,
                                   col.r, col.g, col.b, 1.0f});

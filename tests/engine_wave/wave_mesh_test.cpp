@@ -124,10 +124,14 @@ TEST(WaveMesh, FaceTurnsWhiteInsideTheBreakWindowAndDarkensAfterShadeStart) {
   for (const Case& c : cases) {
     std::vector<Batch> mesh;
     rideWave(c.t, values).buildMesh(mesh);
+    // The same wave without the windows, for the colour the face has otherwise.
+    std::vector<Batch> plain;
+    rideWave(c.t).buildMesh(plain);
     bool anyWhite = false, anyShade = false;
-    for (const Vertex& v : mesh[0].vertices) {
+    for (size_t i = 0; i < mesh[0].vertices.size(); ++i) {
+      const Vertex& v = mesh[0].vertices[i];
       anyWhite |= v.r == 1.0f && v.g == 1.0f && v.b == 1.0f;
-      anyShade |= v.r < 0.5f;
+      anyShade |= v.r < plain[0].vertices[i].r - 0.01f && v.b < plain[0].vertices[i].b - 0.01f;
     }
     EXPECT_EQ(anyWhite, c.white) << c.t;
     EXPECT_EQ(anyShade, c.shaded) << c.t;
