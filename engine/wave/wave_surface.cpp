@@ -120,7 +120,11 @@ float WaveSurface::pitchAt(float cc, float rr, const Scale& scale) const {
   ProfilePoint from = pointAt(cc, rr + kPitchStep, scale);
   float dz = toward.z - from.z, dy = toward.y - from.y;
   if (dz == 0.0f && dy == 0.0f) return 0.0f;
-  return std::atan2(-dy, dz);
+  // Under the lip the tangent turns on past pi (forward and down, to the tip): keep the
+  // angle growing there instead of wrapping to -pi, so the pitch stays continuous under
+  // the thrown lip. The range is -pi/2 .. 3pi/2.
+  float angle = std::atan2(-dy, dz);
+  return angle < -kPi / 2 ? angle + 2 * kPi : angle;
 }
 
 WorldPoint WaveSurface::collide(float x, float s) const {

@@ -94,7 +94,7 @@ TEST(WaveFace, QueriesAreContinuousInFaceXAndPhase) {
       WorldPoint a = wave.collide(x, s), b = wave.collide(x, s + ds), c = wave.collide(x + dx, s);
       EXPECT_LT(std::hypot(a.y - b.y, a.z - b.z), 0.5f) << x << " " << s;
       EXPECT_LT(std::hypot(a.y - c.y, a.z - c.z), 0.5f) << x << " " << s;
-      if (s >= 0.0f) {  // the curl's underside wraps its angle; the ridden face does not
+      if (s >= 0.0f) {  // the tangent turns a whole circle round the curl's tip; the face is smooth
         EXPECT_LT(std::fabs(wave.pitch(x, s) - wave.pitch(x, s + ds)), 0.1f) << x << " " << s;
       }
     }
@@ -131,7 +131,7 @@ TEST(WavePitch, MatchesTheRegionOfTheWave) {
       {"ridable face, near the lip", 0.3f, 0.0f, 1.0f, 0.3f, 0.9f},
       {"ridable face, whole", 0.45f, 0.0f, 6.5f, 0.0f, 0.9f},
       {"tube face below the lip", 0.55f, 1.0f, 6.5f, 0.0f, kPi / 2},
-      {"overhanging curl", 0.63f, -1.0f, -0.5f, kPi / 2, 10.0f},
+      {"overhanging curl", 0.63f, -1.5f, -0.5f, kPi / 2, 1.5f * kPi},
       {"white water", 1.0f, 0.0f, 6.5f, 0.0f, 0.5f},
   };
   for (const Case& c : cases) {
@@ -382,7 +382,9 @@ TEST(WaveScale, ZeroHeightScaleFlattensTheWave) {
   wave.animate();
   for (float s = -2.0f; s <= 8.0f; s += 0.5f) {
     EXPECT_EQ(wave.collide(0.0f, s).y, 0.0f);
-    EXPECT_EQ(wave.pitch(0.0f, s) == 0.0f || std::fabs(wave.pitch(0.0f, s)) == kPi, true) << s;
+    // Flat, whichever way the folded rows of the curl run.
+    float p = wave.pitch(0.0f, s);
+    EXPECT_TRUE(p == 0.0f || std::fabs(p - kPi) < 1e-5f) << s << " " << p;
   }
 }
 
@@ -447,4 +449,16 @@ TEST(WaveDeterminism, TwoRunsGiveTheSameAnswersBitForBit) {
   std::vector<float> a = run(), b = run();
   ASSERT_EQ(a.size(), b.size());
   EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+}
+
+TEST(WavePitch, StaysContinuousUnderTheThrownLip) {
+  // Where the lip's underside faces straight down the pitch passes pi without a jump.
+  for (float t : {0.55f, 0.6f, 0.63f}) {
+    WaveSurface wave = rideWave(t);
+    for (float s = -1.6f; s < 0.0f; s += 0.01f) {
+      float a = wave.pitch(0.0f, s), b = wave.pitch(0.0f, s + 0.01f);
+      EXPECT_LT(std::fabs(a - b), 0.3f) << t << " " << s;
+      EXPECT_GT(a, 0.0f) << t << " " << s;
+    }
+  }
 }
