@@ -322,8 +322,7 @@ void ANIMSCRIPT::Load(const char* name) {
 #if VORLIX_ANIM_HOST
   const char* path = name;
 #else
-  std::string request(name);
-  const char* path = gFileLookup ? gFileLookup(request.data()) : name;
+  const char* path = gFileLookup ? gFileLookup(name) : name;
   if (!path) return;
 #endif
   std::optional<std::string> text = readWholeFile(path);

@@ -123,6 +123,6 @@ class ANIMSCRIPT {
 // The library finds a script's plain file through the engine (VX_GetFile); the front end
 // installs that lookup once its engine functions are bound. Without one, Load opens the
 // name as it stands.
-using AnimFileLookup = char* (*)(char* name);
+using AnimFileLookup = char* (*)(const char* name);
 void SetAnimFileLookup(AnimFileLookup lookup);
 #endif

@@ -106,7 +106,7 @@ TEST(AnimLibraryBuild, FirstAndLastFrames) {
 }
 
 // The engine's file lookup hands back the plain file's path.
-char* lookupIntoSubfolder(char* name) {
+char* lookupIntoSubfolder(const char* name) {
   static std::string path;
   path = std::string("extracted/") + name;
   return path.data();
