@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/menus/menus.h"
+#include "host/menus/screens.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "host/menus/keynames.h"
-#include "host/menus/menus.h"
+#include "host/menus/screens.h"
 
 namespace host {
 namespace {

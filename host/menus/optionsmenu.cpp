@@ -1,7 +1,7 @@
 // The options menu: detail level, sound-effect and music volume, controls, resume, quit.
 #include <algorithm>
 
-#include "host/menus/menus.h"
+#include "host/menus/screens.h"
 
 namespace host {
 namespace {
