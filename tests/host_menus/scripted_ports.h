@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/menus/menus.h"
+#include "host/menus/screens.h"
 
 struct Held {
   std::set<int> keys = {};
