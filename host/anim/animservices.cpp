@@ -2,6 +2,8 @@
 // script table bound to the item registry, the file reader, temp and the debug log.
 #include "host/anim/animservices.h"
 
+#include <filesystem>
+
 #include "host/anim/animscripts.h"
 #include "host/files/fileio.h"
 #include "host/resources/registry.h"
@@ -27,6 +29,8 @@ std::string extractScript(const char* name) {
   }
   fileio file(name);  // disk first, then the banks; a file found nowhere ends the run
   const std::string path = tempPath(name);
+  std::error_code ec;  // a name with folders gets them below temp
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!file.writetofile(path.c_str())) {
     vDOUT("*Can't write file: [%s]", path.c_str());
     return "";
