@@ -2,9 +2,12 @@
 // keeps the line ends its reader needs, and every key the readers use is there and parses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "tests/data/dataset.h"
@@ -61,6 +64,20 @@ TEST(DataCensus, LineEndsSuitEachReader) {
     auto bytes = data.read(file.name);
     if (!bytes) continue;  // reported by the lookup test
     EXPECT_EQ(lineEndFault(*bytes, file.lineEnds), "") << file.name;
+  }
+}
+
+// A request finds the exact name first: two files whose names differ only in case would
+// give "GAME.VAL" and "game.val" different contents.
+TEST(DataCensus, NoTwoGameFilesDifferOnlyInCase) {
+  const char* dir = std::getenv("VORLIX_GAME_DIR");
+  ASSERT_NE(dir, nullptr);
+  std::map<std::string, std::string> seen;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string(), folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto [it, fresh] = seen.emplace(folded, name);
+    EXPECT_TRUE(fresh) << name << " and " << it->second << " are one name to the game";
   }
 }
 
