@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/plat/files.h"
 
@@ -53,17 +52,20 @@ std::string shellQuote(const std::string& s) {
 }
 
 // Member names of a bank, from the first column of "bankwriter list".
-std::vector<std::string> listMembers(const std::string& bankwriter, const std::string& bank) {
+std::vector<std::string> listMembers(const std::string& bankwriter, const std::string& bank,
+                                     const std::string& scratch) {
   std::vector<std::string> members;
-  FILE* pipe = popen((shellQuote(bankwriter) + " list " + shellQuote(bank)).c_str(), "r");
-  if (!pipe) return members;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe)) {
+  const std::string listing = scratch + "/listing.txt";
+  std::string command = shellQuote(bankwriter) + " list " + shellQuote(bank) + " > " +
+                        shellQuote(listing);
+  if (std::system(command.c_str()) != 0) return members;
+  std::istringstream lines(slurp(listing).value_or(""));
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string name;
     if (words >> name) members.push_back(lower(name));
   }
-  pclose(pipe);
+  fs::remove(listing);
   return members;
 }
 
@@ -80,9 +82,12 @@ DataSet::DataSet(std::string gameDir, std::string bankwriter)
     if (!patches.empty()) order.push_back(patches.front());
   }
   for (const auto& bank : filesEndingIn(gameDir_, ".bnk")) order.push_back(bank);
-  for (const auto& path : order) banks_.push_back({path, listMembers(bankwriter_, path)});
-  scratch_ = (fs::temp_directory_path() / ("vorlix_data_test_" + std::to_string(::getpid())))
+  if (order.empty()) return;
+  scratch_ = (fs::temp_directory_path() /
+              ("vorlix_data_test_" + std::to_string(std::random_device{}())))
                  .string();
+  fs::create_directories(scratch_);
+  for (const auto& path : order) banks_.push_back({path, listMembers(bankwriter_, path, scratch_)});
 }
 
 DataSet::~DataSet() {
@@ -106,7 +111,6 @@ std::optional<std::string> DataSet::read(const std::string& name) const {
 }
 
 std::optional<std::string> DataSet::extract(const Bank& bank, const std::string& member) const {
-  fs::create_directories(scratch_);
   std::string command = shellQuote(bankwriter_) + " extract " + shellQuote(bank.path) + " " +
                         shellQuote(scratch_) + " " + shellQuote(member) + " >/dev/null";
   if (std::system(command.c_str()) != 0) return std::nullopt;
