@@ -40,8 +40,11 @@ TEST(PlacementLists, EveryListReadsCleanlyAndEndsInTime) {
         EXPECT_GE(o.delay, 0) << name;
         EXPECT_LT(o.delay + 800 / 3, waveTicks) << name << ": " << o.keyword
                                                 << " would arrive after the wave ended";
-        EXPECT_GE(o.z, 0.0) << name << ": " << o.keyword << " behind the lip";
-        EXPECT_LE(o.z, 6.5) << name << ": " << o.keyword << " below the deepest riding line";
+        // Spawn z is world z across the ride wave's face, the foot near -60 and the lip near
+        // -10; an obstacle drifts 0.02 a tick toward the lip.
+        EXPECT_GE(o.z, -60.0) << name << ": " << o.keyword << " below the foot of the face";
+        EXPECT_LE(o.z + 0.02 * (800 / 3), -10.0) << name << ": " << o.keyword
+                                                 << " would reach the rider past the lip";
       }
     }
   }

@@ -68,9 +68,9 @@ void addSegments(Animation& anim, const std::string& line, int defaultSpeed) {
     std::string token = line.substr(start, i - start);
     if (token.find_first_of("0123456789") == std::string::npos) continue;
     Segment segment;
-    const char* p = token.c_str();
-    segment.first = static_cast<int>(std::strtol(p, const_cast<char**>(&p), 10));
-    if (*p == '-') segment.last = static_cast<int>(std::strtol(p + 1, const_cast<char**>(&p), 10));
+    char* p = token.data();
+    segment.first = static_cast<int>(std::strtol(p, &p, 10));
+    if (*p == '-') segment.last = static_cast<int>(std::strtol(p + 1, &p, 10));
     if (*p == ',') segment.speed = static_cast<int>(std::strtol(p + 1, nullptr, 10));
     if (segment.speed == 0) segment.speed = defaultSpeed;
     if (anim.segments.size() < 256) anim.segments.push_back(segment);
