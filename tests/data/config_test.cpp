@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "platform/plat/files.h"
+#include "platform/plat/library.h"
 #include "tests/data/dataset.h"
 #include "tests/data/readers.h"
 
@@ -214,6 +216,25 @@ TEST(ObjectList, ServesEveryPrototypeTheSpawnersUse) {
       EXPECT_EQ(entry.proto, 8) << "only the zone pool is of kind 2";
     }
   }
+}
+
+// Every plug-in of the list must exist once the game is built: a missing one ends the start-up.
+// Before the game controller's plug-in is built there is nothing to start, so nothing to check.
+TEST(ObjectList, EveryListedPluginIsBuiltWithTheGame) {
+  std::vector<std::string> faults;
+  bool ended = false;
+  auto entries = readObjectList(mustRead("objects.lst"), faults, ended);
+  const char* dir = std::getenv("VORLIX_GAME_DIR");
+  ASSERT_NE(dir, nullptr);
+  for (const auto& entry : entries)
+    EXPECT_TRUE(plat::isPlainLibraryName(entry.library)) << entry.library << " is refused";
+  auto built = [dir](const std::string& library) {
+    return plat::resolveCI(plat::nativeLibraryName(library), dir).has_value();
+  };
+  if (!built("game.dll")) GTEST_SKIP() << "the game controller's plug-in is not built here";
+  for (const auto& entry : entries)
+    EXPECT_TRUE(built(entry.library)) << entry.library << " (prototype " << entry.proto
+                                      << ") is not in the game folder";
 }
 
 }  // namespace
