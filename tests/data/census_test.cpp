@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -148,6 +149,38 @@ TEST(DataCensus, RandomTableIsFrozen) {
     distinct.insert(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
   }
   EXPECT_GT(distinct.size(), 250u);
+}
+
+// The media files the text data names, once the media are generated into the game folder.
+TEST(DataCensus, MediaNamedByTheDataExistWithTheMedia) {
+  const DataSet& data = installedData();
+  if (!data.read("boader.ase")) GTEST_SKIP() << "the media are not generated here";
+  std::set<std::string> names;
+  for (int beach = 1; beach <= 8; ++beach) {
+    for (const char* pattern : {"arcade_%02d.val", "contest_%02d.val"}) {
+      char file[32];
+      std::snprintf(file, sizeof file, pattern, beach);
+      std::string bytes = data.read(file).value_or("");
+      for (const char* key : {"__BoxWorldName =", "__WaveAnimationName ="})
+        names.insert(valueLookup(bytes, key).value_or(""));
+    }
+  }
+  for (const char* rider : {"tavrin", "gasko", "renno", "ulbo", "tamsk", "pelko", "sefa",
+                            "lumora", "tobek", "nimu", "quorn"}) {
+    Script script = parseScript(data.read(std::string(rider) + ".bad").value_or(""), false);
+    names.insert({script.mesh, script.skeleton, script.vat});
+  }
+  std::string game = data.read("GAME.VAL").value_or("");
+  for (const char* screen : {"ENTRY", "EXIT"}) {
+    for (int n = 1;; ++n) {
+      std::string key = std::string(screen) + "_SCR" + std::to_string(n) + " =";
+      if (std::atoi(valueLookup(game, key).value_or("0").c_str()) == 0) break;
+      char bitmap[32];
+      std::snprintf(bitmap, sizeof bitmap, "%s_%02d.bmp", screen[1] == 'N' ? "entry" : "exit", n);
+      names.insert(bitmap);
+    }
+  }
+  for (const auto& name : names) EXPECT_TRUE(data.read(name)) << name << " is not generated";
 }
 
 }  // namespace
