@@ -43,6 +43,7 @@ struct IdleCase {
   int totalFrames;
   int idleResults;        // how many frames answered MR_IDLE
 };
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
 class IdleTimeout : public FrontEnd, public ::testing::WithParamInterface<IdleCase> {};
 

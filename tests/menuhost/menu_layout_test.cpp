@@ -121,6 +121,7 @@ struct BoxCase {
   int downs;
   int left, top, right, bottom;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 void openMain() { SQ_MENU_Init(); }
 void openOptions() {

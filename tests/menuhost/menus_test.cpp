@@ -58,6 +58,7 @@ struct RowCase {
   int row;
   int result;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << "row " << c.row; }
 
 class MainMenuRows : public Menus, public ::testing::WithParamInterface<RowCase> {};
 
@@ -131,6 +132,7 @@ struct PauseCase {
   std::vector<std::string> rows;  // the rows' texts: "9.<entry id>"
   std::vector<int> results;       // fire0 on each row
 };
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseRows : public Menus, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -221,6 +223,7 @@ struct FinishCase {
   std::vector<int> results;       // fire0 on rows 0 to 4
   std::vector<std::string> rows;  // drawn rows
 };
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 
 class FinishRows : public Menus, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -290,6 +293,7 @@ struct TitleCase {
   float score0, score1;
   const char* title;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class FinishTitle : public Menus, public ::testing::WithParamInterface<TitleCase> {};
 

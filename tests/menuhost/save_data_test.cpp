@@ -15,6 +15,7 @@ struct SaveCase {
   const char* file;
   Unlocks expected;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveDataParse : public ::testing::TestWithParam<SaveCase> {};
 

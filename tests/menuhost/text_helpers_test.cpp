@@ -9,6 +9,7 @@ struct WordCase {
   int n;
   const char* word;
 };
+void PrintTo(const WordCase& c, std::ostream* os) { *os << '"' << c.line << "\" " << c.n; }
 
 class NthWord : public ::testing::TestWithParam<WordCase> {};
 

@@ -17,6 +17,7 @@ struct InsertCase {
   int editRow;                // -1: not inserted
   std::vector<float> after;
 };
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
 class Insertion : public Lists, public ::testing::WithParamInterface<InsertCase> {};
 
@@ -94,6 +95,7 @@ struct KeyCase {
   const char* initials;
   int column;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedKeys : public Lists, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -134,6 +136,7 @@ struct PickCase {
   const char* initials;
   int column;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickLetters : public Lists, public ::testing::WithParamInterface<PickCase> {};
 
