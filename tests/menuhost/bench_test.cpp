@@ -117,4 +117,42 @@ TEST_F(LoadedLibraries, HighScoreEntryIsDrawnThroughTheEngine) {
   EXPECT_FLOAT_EQ(pipe->color[2], 0.0f);
 }
 
+struct PauseCase {
+  const char* name;
+  int mode;
+  std::vector<std::string> rows;  // "9.<entry id>"
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadedPause : public LoadedLibraries, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(LoadedPause, RowsPerGameModeOnTheFrameRecord) {
+  b.provide("text.val", fetest::languageFile());
+  EXPORT(menuhost, Menuhost_Init)(640, 480, bench::kText, bench::kShadow, bench::kTitle,
+                                  bench::kSymbols);
+  EXPORT(menuhost, SQ_STATUS_SetGameMode)(GetParam().mode);
+  EXPORT(menuhost, SQ_PAUSE_Init)();
+  feed(0, 0, 0);
+  EXPORT(menuhost, SQ_PAUSE_Main)();
+  b.beginFrame();
+  EXPORT(menuhost, SQ_PAUSE_Draw)();
+  const VxFrameRecord& record = b.endFrame();
+  std::vector<std::string> rows;
+  for (const VxRecordItem* t : bench::textsInFont(record, bench::kText)) rows.push_back(t->text);
+  EXPECT_EQ(rows, GetParam().rows);
+  // Resume is always first and chosen with fire0 on the first row.
+  feed(0, 0, 1);
+  EXPORT(menuhost, SQ_PAUSE_Main)();
+  EXPECT_EQ(EXPORT(menuhost, SQ_PAUSE_Finished)(), MR_ACCEPT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LoadedPause,
+    ::testing::Values(PauseCase{"Contest", MODE_CONTEST, {"9.1", "9.2", "9.3", "9.4", "9.5"}},
+                      PauseCase{"Arcade", MODE_ARCADE, {"9.1", "9.2", "9.3", "9.4", "9.5"}},
+                      PauseCase{"Practice", MODE_PRACTICE, {"9.1", "9.0", "9.4", "9.5"}},
+                      PauseCase{"Versus", MODE_2PVS, {"9.1", "9.3", "9.4", "9.5"}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace

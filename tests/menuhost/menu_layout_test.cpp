@@ -186,6 +186,8 @@ TEST_F(MenuLayout, PointsOddWidthTruncateTowardZero) {
 }
 
 TEST_F(MenuLayout, PointsOutsideTheMenusAreZero) {
+  SQ_MENU_Init();
+  SQ_MENU_Main();
   SQ_SELECT_Main();
   int l = 1, t = 1, r = 1, b = 1;
   Menuhost_GetMenuPoints(&l, &t, &r, &b);

@@ -74,3 +74,36 @@ TEST(TextHelpers, GeneratorFollowsItsRecurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+using fetest::FrontEnd;
+
+using DrawingHelpers = FrontEnd;
+
+TEST_F(DrawingHelpers, ShadowOffsetComesFromTheVerticalScale) {
+  menuhost::DrawShadowText2(100, 50, 1.2f, 1.6f, "hi", fetest::kText, fetest::kShadow);
+  const fake::TextItem* shadow = fake::engine().find(fetest::kShadow, "hi");
+  const fake::TextItem* text = fake::engine().find(fetest::kText, "hi");
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(shadow->x, 103);
+  EXPECT_EQ(shadow->y, 53);
+  EXPECT_FLOAT_EQ(text->scale, 1.2f);
+  EXPECT_FLOAT_EQ(text->scaleY, 1.6f);
+  fake::engine().texts.clear();
+  menuhost::DrawShadowText(10, 10, 0.9f, "no", fetest::kText, 0);
+  EXPECT_EQ(fake::engine().texts.size(), 1u);
+}
+
+TEST_F(DrawingHelpers, DebugLogStartsAfreshWithBannerThenAppends) {
+  dir.write("debug.txt", "an earlier run\n");
+  menuhost::DebugLog("first %d\n", 1);
+  menuhost::DebugLog("second\n");
+  std::string log = dir.read("debug.txt");
+  EXPECT_EQ(log.rfind("MENUHOST OUTPUT\nBuild Date : ", 0), 0u) << log;
+  EXPECT_EQ(log.find("an earlier run"), std::string::npos);
+  EXPECT_NE(log.find("\n\nfirst 1\nsecond\n"), std::string::npos) << log;
+}
+
+}  // namespace
