@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "enginebind/vxnames.h"
 #include "host/api/calls.h"
@@ -66,6 +67,17 @@ inline int vxListSize(VXList list) {
   int n = 0;
   for (const VXBinding& b : kVXBindings) n += vxInList(b.flags, list);
   return n;
+}
+
+// Calls an engine pointer when it is bound; a name the library lacks answers a zero value.
+template <class Fn, class... Args>
+auto vxCall(Fn fn, Args... args) -> decltype(fn(args...)) {
+  using Result = decltype(fn(args...));
+  if (!fn) {
+    if constexpr (std::is_void_v<Result>) return;
+    else return Result{};
+  }
+  return fn(args...);
 }
 
 // --- the inline binder ----------------------------------------------------------------------
