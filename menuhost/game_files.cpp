@@ -1,13 +1,13 @@
 // Reading data files through the engine's file callback; writing files into place.
 #include "menuhost/game_files.h"
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "platform/plat/files.h"
 
 namespace menuhost {
 
 std::optional<std::string> ReadGameFile(const char* name) {
-  const char* located = vx(VX_GetFile, name);
+  const char* located = vxCall(VX_GetFile, name);
   if (located == nullptr || *located == '\0') return std::nullopt;
   // The callback answers the game's form of a path ("temp\\save.val").
   std::string path(located);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menuhost/api/menuhost.h"
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "menuhost/menus.h"
 #include "menuhost/module_state.h"
 #include "menuhost/text_helpers.h"
@@ -23,12 +23,12 @@ constexpr const char* kKeyGlyphs[16][2] = {
 };
 
 void colourFont(int font, float r, float g, float b) {
-  vx(VX_SetMatColorA, vx(VX_GetFontMat, font), r, g, b, 1.0f);
+  vxCall(VX_SetMatColorA, vxCall(VX_GetFontMat, font), r, g, b, 1.0f);
 }
 
 // Half the scaled width of a text, truncated as the highlight box truncates it.
 int halfScaledWidth(const char* text, int font, float scale) {
-  return int(float(textWidth(text, font)) * scale) / 2;
+  return int(float(vxCall(VX_TextLenFont, text, font)) * scale) / 2;
 }
 
 // One menu row, centred; the highlighted row in yellow with the cursor glyph beside it.
@@ -39,7 +39,7 @@ void drawRow(const char* text, bool highlighted, float scale, int y) {
   DrawShadowText(x, y, scale, text, s.FontText, s.FontShadow);
   if (highlighted && s.DriverId == 0) {
     colourFont(s.FontSymbols, 1.0f, 1.0f, 1.0f);
-    addText(s.FontSymbols, x - 20, y + 15, 1.0f, ".");
+    vxCall(VX_AddText, s.FontSymbols, x - 20, y + 15, 1.0f, ".");
   }
 }
 
@@ -91,8 +91,8 @@ VORLIX_EXPORT void SQ_OPTIONS_Draw() {
 
 VORLIX_EXPORT void SQ_PAUSE_Draw() {
   const ModuleState& s = state();
-  vx(VX_SetCameraZoom, 1.0f, 1.0f);
-  vx(VX_Enable, 2);
+  vxCall(VX_SetCameraZoom, 1.0f, 1.0f);
+  vxCall(VX_Enable, 2);
   drawSmallRows(s.Menu.PauseCount, s.Menu.PauseCursor, PauseRowText);
 }
 
@@ -102,8 +102,8 @@ VORLIX_EXPORT void SQ_FINISH_Draw() {
   if (const char* title = finishTitle()) {
     std::string capitals = UpperCopy(title);
     colourFont(s.FontTitle, 1.0f, 1.0f, 1.0f);
-    int w = textWidth(capitals.c_str(), s.FontTitle);
-    addText(s.FontTitle, 320 - w / 2, 60, 1.0f, capitals.c_str());
+    int w = vxCall(VX_TextLenFont, capitals.c_str(), s.FontTitle);
+    vxCall(VX_AddText, s.FontTitle, 320 - w / 2, 60, 1.0f, capitals.c_str());
   }
 }
 
@@ -121,13 +121,13 @@ VORLIX_EXPORT void SQ_TRICKLIST_Draw() {
     int y = y0 + kPitch * i;
     colourFont(s.FontText, 1.0f, 1.0f, 1.0f);
     DrawShadowText(30, y, 0.9f, s.Text.TrickListText[i], s.FontText, s.FontShadow);
-    addText(s.FontSymbols, 400, y, 0.5f, kKeyGlyphs[i][0]);
-    addText(s.FontSymbols, 530, y, 0.5f, kKeyGlyphs[i][1]);
+    vxCall(VX_AddText, s.FontSymbols, 400, y, 0.5f, kKeyGlyphs[i][0]);
+    vxCall(VX_AddText, s.FontSymbols, 530, y, 0.5f, kKeyGlyphs[i][1]);
   }
   int footerY = y0 + kRows * kPitch + 30;
   colourFont(s.FontText, 0.0f, 1.0f, 0.0f);
-  int w = textWidth(messages[15], s.FontText);
+  int w = vxCall(VX_TextLenFont, messages[15], s.FontText);
   int x = 320 - (24 - int(float(w) * -0.9f)) / 2;
-  addText(s.FontSymbols, x, footerY, 0.7f, "G");
+  vxCall(VX_AddText, s.FontSymbols, x, footerY, 0.7f, "G");
   DrawShadowText(x + 40, footerY, 0.7f, messages[15], s.FontText, s.FontShadow);
 }

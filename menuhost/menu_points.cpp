@@ -1,6 +1,6 @@
 // The screen box of the highlighted menu row, which the game controller decorates.
 #include "menuhost/api/menuhost.h"
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "menuhost/menus.h"
 #include "menuhost/module_state.h"
 
@@ -9,7 +9,7 @@ VORLIX_EXPORT void Menuhost_GetMenuPoints(int* left, int* top, int* right, int* 
   const ModuleState& s = state();
   const MenuState& m = s.Menu;
   auto smallRowBox = [&](const char* text, int cursor, int count) {
-    int h = int(float(textWidth(text, s.FontText)) * -1.6f) / 2;
+    int h = int(float(vxCall(VX_TextLenFont, text, s.FontText)) * -1.6f) / 2;
     *left = 320 + h;
     *right = 320 - h;
     *top = cursor * 40 - count * 40 / 2 + 260;
@@ -17,7 +17,7 @@ VORLIX_EXPORT void Menuhost_GetMenuPoints(int* left, int* top, int* right, int* 
   };
   switch (s.ScreenId) {
     case 1: {
-      int w = textWidth(RowText(s.Text.MainMenuText, 6, m.MenuCursor), s.FontText);
+      int w = vxCall(VX_TextLenFont, RowText(s.Text.MainMenuText, 6, m.MenuCursor), s.FontText);
       *left = 320 - w;
       *right = 320 + w;
       *top = m.MenuCursor * 48 - m.MenuCount * 48 / 2 + 240;

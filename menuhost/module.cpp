@@ -1,6 +1,6 @@
 // Start-up of the front end, its volume, saved progress and score reset.
 #include "menuhost/api/menuhost.h"
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "menuhost/game_files.h"
 #include "menuhost/language_text.h"
 #include "menuhost/module_state.h"
@@ -17,17 +17,17 @@ VORLIX_EXPORT void Menuhost_Init(int screenWidth, int screenHeight, int fontText
   s.FontShadow = fontShadow;
   s.FontTitle = fontTitle;
   s.FontSymbols = fontSymbols;
-  setMatProperty(vx(VX_GetFontMat, fontText), "blend 1");
-  setMatProperty(vx(VX_GetFontMat, fontShadow), "blend 2");
+  vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, fontText), "blend 1");
+  vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, fontShadow), "blend 2");
   for (int font : {fontTitle, fontSymbols}) {
-    setMatProperty(vx(VX_GetFontMat, font), "blend 5");
-    setMatProperty(vx(VX_GetFontMat, font), "masked 1");
+    vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, font), "blend 5");
+    vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, font), "masked 1");
   }
   // Without the file every slot stays empty and the statistic labels keep their names.
   if (auto bytes = ReadGameFile("text.val")) s.Text = parseLanguageText(*bytes);
-  vx(VX_SetLightVector, 0.21f, -0.16f, 0.13f);
-  vx(VX_SetAmbientLight, 0.5f);
-  s.DriverId = vx(VX_GetDriverID);
+  vxCall(VX_SetLightVector, 0.21f, -0.16f, 0.13f);
+  vxCall(VX_SetAmbientLight, 0.5f);
+  s.DriverId = vxCall(VX_GetDriverID);
   EmptyUiSoundRing();
 }
 

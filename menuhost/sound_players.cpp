@@ -1,7 +1,7 @@
 // Playing the front end's UI sounds and voice clips at the library's volume.
 #include "menuhost/sound_players.h"
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "menuhost/module_state.h"
 
 namespace menuhost {
@@ -11,13 +11,13 @@ namespace {
 // Replaces the sound in `slot` with a fresh one playing `fileName` once.
 void playInSlot(int& slot, const char* fileName) {
   if (slot != -1) {
-    vx(VQ_StopSound, slot);
-    vx(VQ_FreeSound, slot);
+    vxCall(VQ_StopSound, slot);
+    vxCall(VQ_FreeSound, slot);
   }
-  slot = vx(VQ_AllocSound);
-  vx(VQ_LoadSound, slot, fileName, 0);
-  vx(VQ_SetSoundVolume, slot, state().Volume);
-  vx(VQ_PlaySound, slot, 0);
+  slot = vxCall(VQ_AllocSound);
+  vxCall(VQ_LoadSound, slot, fileName, 0);
+  vxCall(VQ_SetSoundVolume, slot, state().Volume);
+  vxCall(VQ_PlaySound, slot, 0);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void PlayVoice(const char* fileName) { playInSlot(state().VoiceSlot, fileName); 
 
 void FreeUiSounds() {
   for (int& slot : state().UiSoundRing) {
-    if (slot != -1) vx(VQ_FreeSound, slot);
+    if (slot != -1) vxCall(VQ_FreeSound, slot);
     slot = -1;
   }
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "menuhost/module_state.h"
 #include "platform/plat/files.h"
 
@@ -67,18 +67,18 @@ void TrimRight(std::string& line) {
 void DrawShadowText(int x, int y, float scale, const char* text, int font, int shadowFont) {
   if (shadowFont != 0) {
     int s = int(2.0f * scale);
-    addText(shadowFont, x + s, y + s, scale, text);
+    vxCall(VX_AddText, shadowFont, x + s, y + s, scale, text);
   }
-  addText(font, x, y, scale, text);
+  vxCall(VX_AddText, font, x, y, scale, text);
 }
 
 void DrawShadowText2(int x, int y, float scaleX, float scaleY, const char* text, int font,
                      int shadowFont) {
   if (shadowFont != 0) {
     int s = int(2.0f * scaleY);
-    addText2(shadowFont, x + s, y + s, scaleX, scaleY, text);
+    vxCall(VX_AddText2, shadowFont, x + s, y + s, scaleX, scaleY, text);
   }
-  addText2(font, x, y, scaleX, scaleY, text);
+  vxCall(VX_AddText2, font, x, y, scaleX, scaleY, text);
 }
 
 void SeedRandom(unsigned seed) { state().RandomState = seed; }

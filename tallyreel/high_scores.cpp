@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "tallyreel/api/tallyreel.h"
 #include "tallyreel/list_state.h"
 #include "tallyreel/press_edges.h"
@@ -124,7 +124,7 @@ VORLIX_EXPORT int RHS_HighScoresDraw(const char* titleEditing, const char* title
     char score[16];
     std::snprintf(score, sizeof score, "%04d", wholeScore(row.Score));
     DrawShadowed(f.Main, f.Shadow, 480, y, score);
-    addText(f.Main, 90, y, 0.5f, difficultyLetter(row.Difficulty));
+    vxCall(VX_AddText, f.Main, 90, y, 0.5f, difficultyLetter(row.Difficulty));
   }
   return s.TableCount;
 }

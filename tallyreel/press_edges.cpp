@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "tallyreel/list_state.h"
 
 namespace tallyreel {
@@ -19,23 +19,24 @@ void TakePressEdges(ListControls& controls) {
 }
 
 void PrepareFonts(int mainFont, int shadowFont, int titleFont) {
-  setMatProperty(vx(VX_GetFontMat, mainFont), "blend 1");
-  setMatProperty(vx(VX_GetFontMat, shadowFont), "blend 2");
-  setMatProperty(vx(VX_GetFontMat, titleFont), "masked 1");
+  vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, mainFont), "blend 1");
+  vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, shadowFont), "blend 2");
+  vxCall(VX_SetMatProperty, vxCall(VX_GetFontMat, titleFont), "masked 1");
 }
 
 void DrawShadowed(int mainFont, int shadowFont, int x, int y, const char* text) {
-  addText(shadowFont, x + 2, y + 2, 1.0f, text);
-  addText(mainFont, x, y, 1.0f, text);
+  vxCall(VX_AddText, shadowFont, x + 2, y + 2, 1.0f, text);
+  vxCall(VX_AddText, mainFont, x, y, 1.0f, text);
 }
 
 void ColourFont(int font, float r, float g, float b) {
-  vx(VX_SetMatColor, vx(VX_GetFontMat, font), r, g, b);
+  vxCall(VX_SetMatColor, vxCall(VX_GetFontMat, font), r, g, b);
 }
 
 void DrawTitle(int titleFont, const char* title) {
   if (title == nullptr) return;
-  addText(titleFont, 320 - textWidth(title, titleFont) / 2, 18, 1.0f, title);
+  int width = vxCall(VX_TextLenFont, title, titleFont);
+  vxCall(VX_AddText, titleFont, 320 - width / 2, 18, 1.0f, title);
 }
 
 }  // namespace tallyreel

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "menuhost/engine_calls.h"
+#include "enginebind/vxunit.h"
 #include "tallyreel/api/tallyreel.h"
 #include "tallyreel/list_state.h"
 #include "tallyreel/press_edges.h"
@@ -79,7 +79,7 @@ VORLIX_EXPORT int RHS_ReplayDraw(const char* title) {
   for (int i = 0; i < s.NameCount; ++i) {
     std::string text = rowText(s, i);
     int y = 80 + 36 * i;
-    int half = textWidth(text.c_str(), f.Main) / 2;
+    int half = vxCall(VX_TextLenFont, text.c_str(), f.Main) / 2;
     if (i == s.SelectedSlot) {
       ColourFont(f.Main, 1.0f, 1.0f, 0.0f);
       DrawShadowed(f.Main, f.Shadow, 288 - half, y, ">");

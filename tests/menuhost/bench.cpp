@@ -58,7 +58,8 @@ void fileCallback(char* name, char* result) {
 }
 
 void writeFile(const std::string& path, const void* bytes, size_t size) {
-  std::ofstream(path, std::ios::binary).write(static_cast<const char*>(bytes), std::streamsize(size));
+  std::ofstream(path, std::ios::binary)
+      .write(static_cast<const char*>(bytes), std::streamsize(size));
 }
 
 // A font whose printable characters are all 10 units wide, and its white atlas.
