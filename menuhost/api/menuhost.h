@@ -146,16 +146,23 @@ VORLIX_EXPORT int SQ_SELECT_GetCharacter(int player);
 VORLIX_EXPORT int SQ_SELECT_GetBoard(int player);
 // The chosen beach index, 0 to 7.
 VORLIX_EXPORT int SQ_SELECT_GetBeach();
-// The player's rider statistics, one column each.
+// The strength of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetStrength(int player);
+// The fear of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetFear(int player);
+// The endurance of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetEndurance(int player);
+// The balance of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetBalance(int player);
+// The speed of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetSpeed(int player);
+// The flexibility of the player's rider.
 VORLIX_EXPORT int SQ_PLAYER_GetFlexibility(int player);
-// The player's board statistics (flex has no getter).
+// The speed of the player's board (flex has no getter).
 VORLIX_EXPORT int SQ_BOARD_GetSpeed(int player);
+// The handling of the player's board.
 VORLIX_EXPORT int SQ_BOARD_GetHandling(int player);
+// The durability of the player's board.
 VORLIX_EXPORT int SQ_BOARD_GetDurability(int player);
 
 // --- menus ----------------------------------------------------------------------------------
