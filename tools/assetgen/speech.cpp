@@ -26,8 +26,9 @@ bool isStem(const std::string& s) {
   return true;
 }
 
+// Starts with a letter, so it can never read as an option of the synthesiser.
 bool isVoiceName(const std::string& s) {
-  if (s.empty() || s.size() > 40) return false;
+  if (s.empty() || s.size() > 40 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
   for (char c : s)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
   return true;

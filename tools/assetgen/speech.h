@@ -31,7 +31,7 @@ struct ClipList {
 
 // Reads the words file: "voice <name> <wpm> <pitch> [<amplitude>]" sets the voice of the
 // lines below it, "<clip> <words...>" is one clip, '#' starts a comment line. A clip named
-// twice, a clip without words or a voice name with anything but letters, digits and '-' is
+// twice, a clip without words or a voice name that is not a letter followed by letters, digits and '-' is
 // refused.
 ClipList parseClips(std::string_view text);
 
