@@ -2,7 +2,11 @@
 // with a scripted input; the controller writes each state it enters to the debug log
 // (VORLIX_GAME_STATE_LOG), and a probe in place of the bubble looks at the sound.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 #include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +38,25 @@ class Program : public ::testing::Test {
     }
     fs::copy_file(std::string(GAME_TEST_PLUGIN_DIR) + "/menuprobe.so", dir.file("menuprobe.so"));
     dir.write("objects.lst", "0 , game.dll , 1\n20 , menuprobe.dll , 3\n*END\n");
+  }
+
+  // Runs the program in a window on the display the tests have (a virtual one under
+  // xvfb-run); its exit code. Without the entry and exit screens the flips count from the
+  // first drawn tick.
+  int runInWindow(const std::string& env) {
+    std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/GAME.VAL");
+    std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* key : {"ENTRY_SCR1 =", "EXIT_SCR1 ="}) {
+      const size_t at = values.find(key);
+      if (at != std::string::npos) values.replace(at, values.find('\n', at) - at, std::string(key) + " 0");
+    }
+    dir.write("GAME.VAL", values);
+    const std::string command = "cd '" + dir.path() +
+                                "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
+                                "SDL_AUDIODRIVER=dummy " + env +
+                                " timeout 120 ./vorlix98 > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   // Writes the script, runs the program; its exit code.
@@ -132,6 +155,39 @@ TEST_F(Program, MenuSongPlaysInTheMainMenu) {
   int songs = 0;
   for (int ms : playingMs) songs += ms == songMs[0] || ms == songMs[1];
   EXPECT_EQ(songs, 1);
+}
+
+TEST_F(Program, WindowShowsTheMainMenuWithItsFirstRowHighlighted) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  ASSERT_EQ(runInWindow("GAMEPROBE_QUIT_AT=90 VORLIX_SCREENSHOT=20:menu.png"), 0)
+      << dir.read("stderr.txt");
+  int w = 0, h = 0, n = 0;
+  uint8_t* pixels = stbi_load(dir.file("menu.png").c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr) << dir.read("stderr.txt");
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  // Pixels of a colour class in a band of the frame.
+  auto count = [&](int x0, int y0, int x1, int y1, auto is) {
+    int c = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) c += is(pixels + (size_t(y) * w + x) * 3);
+    return c;
+  };
+  auto yellow = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 80; };
+  auto white = [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+  // Six rows 48 pixels apart from y 100: the highlighted first row is yellow, the others
+  // white; the rows stand over the dark menu backdrop.
+  EXPECT_GT(count(230, 100, 410, 140, yellow), 100);
+  EXPECT_EQ(count(230, 100, 410, 140, white), 0);
+  for (int row = 1; row < 6; ++row) {
+    const int y = 100 + 48 * row;
+    EXPECT_GT(count(230, y, 410, y + 40, white), 50) << "row " << row;
+  }
+  EXPECT_EQ(count(240, 340, 400, 380, yellow), 0);  // the quit row
+  const uint8_t* backdrop = pixels + (size_t(60) * w + 20) * 3;
+  EXPECT_GT(backdrop[2], backdrop[0]);
+  EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 300);
+  stbi_image_free(pixels);
 }
 
 }  // namespace
