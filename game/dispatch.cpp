@@ -92,7 +92,8 @@ void GAME::Main() {
     Menu.SQ_PAUSE_Init();
     return;
   }
-  if (State < std::size(kStateMethods) && kStateMethods[State]) (this->*kStateMethods[State])();
+  if (State >= std::size(kStateMethods)) return;
+  if (const StateMethod method = kStateMethods[State]) (this->*method)();
 }
 
 void GAME::UpdateControls() {

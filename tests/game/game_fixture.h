@@ -247,6 +247,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(traceDepth, 0) << "a method left its trace label on the stack";
+    std::free(game->ReplayBuffer);  // Init's buffer, from fakeGetMem
     W = nullptr;
   }
 

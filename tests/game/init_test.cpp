@@ -108,7 +108,6 @@ TEST_F(Start, InitialValuesAndTheMainMenuFirst) {
                                       "droppedin.wav", "01.wav", "02.wav", "03.wav",
                                       "misc1_01.wav"}));
   EXPECT_EQ(s.front().rfind("offtop_", 0), 0u);
-  std::free(game->ReplayBuffer);
 }
 
 TEST_F(Start, VolumeIsSetOnlyOnAFrameCountThatIsAMultipleOfSixty) {
@@ -118,10 +117,12 @@ TEST_F(Start, VolumeIsSetOnlyOnAFrameCountThatIsAMultipleOfSixty) {
   } cases[] = {{0, 1}, {7, 0}, {120, 1}};
   for (const Case& c : cases) {
     world.calls.clear();
+    world.procNames.clear();
     record_.FrameCount = c.frame;
     game->Init(0, 0, 0, nullptr);
     EXPECT_EQ(callsTo("Menuhost_SetVolume").size(), c.calls) << c.frame;
     std::free(game->ReplayBuffer);
+    game->ReplayBuffer = nullptr;
   }
 }
 

@@ -159,7 +159,7 @@ TEST_F(Program, MenuSongPlaysInTheMainMenu) {
 
 TEST_F(Program, WindowShowsTheMainMenuWithItsFirstRowHighlighted) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-  ASSERT_EQ(runInWindow("GAMEPROBE_QUIT_AT=90 VORLIX_SCREENSHOT=20:menu.png"), 0)
+  ASSERT_EQ(runInWindow("GAMEPROBE_QUIT_AFTER_FLIPS=21 VORLIX_SCREENSHOT=20:menu.png"), 0)
       << dir.read("stderr.txt");
   int w = 0, h = 0, n = 0;
   uint8_t* pixels = stbi_load(dir.file("menu.png").c_str(), &w, &h, &n, 3);

@@ -5,9 +5,11 @@
 //                          menu songs ("probe menu songs <ms> <ms>"), each sound the engine
 //                          plays ("probe sound <id> <ms> <volume>"), then "probe sounds done"
 //   GAMEPROBE_QUIT_AT=n    at the first spawn from tick n on, sets QuitRequest
+//   GAMEPROBE_QUIT_AFTER_FLIPS=n  sets QuitRequest once the engine has flipped n times
 // Each probe removes the one before it, so the object table never fills.
 #include <cstdlib>
 
+#include "engine/frame_record.h"
 #include "plugin/framework.h"
 
 namespace {
@@ -42,6 +44,13 @@ void writeSounds() {
   HostCalls->vDOUT("probe sounds done");
 }
 
+int flipCount() {
+  const unsigned int vx = HostCalls->vLoadDLL("VX.DLL");
+  auto record = reinterpret_cast<const VxFrameRecord* (*)()>(
+      HostCalls->vGetProcAddr(vx, "VXTEST_FrameRecord"));
+  return record()->flipCount;
+}
+
 }  // namespace
 
 class MENUPROBE : public OBJBASE {
@@ -59,6 +68,8 @@ class MENUPROBE : public OBJBASE {
     }
     const int quitAt = envTick("GAMEPROBE_QUIT_AT");
     if (quitAt >= 0 && tick >= quitAt) HostGlobals->QuitRequest = 1;
+    const int flips = envTick("GAMEPROBE_QUIT_AFTER_FLIPS");
+    if (flips >= 0 && flipCount() >= flips) HostGlobals->QuitRequest = 1;
   }
   void* SendInfo(int message, int, int, int) override {
     if (message == 0xFFFF && previousProbe == this) previousProbe = nullptr;
