@@ -120,6 +120,17 @@ TEST_F(Program, LateTickAfterAClockJumpIsNotDrawn) {
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 22), drawn.end());
 }
 
+TEST_F(Program, AfterFocusLossAndMinimisingTheLoopCatchesUpWithinSixTicks) {
+  // Inactive from tick 5 until 3 s; minimised from tick 8 until 3.5 s.
+  dir.write("script.txt",
+            "@5 window focus-lost\n@3000ms window focus-gained\n"
+            "@8 window minimize\n@3500ms window restore\n");
+  ASSERT_EQ(run("TESTGAME_QUIT_AT=25"), 0);
+  std::vector<int> expected = {1, 2, 3, 4, 5};
+  for (int t = 11; t <= 25; ++t) expected.push_back(t);  // 6 to 10 run back to back
+  EXPECT_EQ(drawnTicks(), expected);
+}
+
 TEST_F(Program, GameControllerQuitRequestEndsTheLoop) {
   ASSERT_EQ(run("TESTGAME_QUIT_AT=12"), 0);
   const auto log = debugLog();
