@@ -73,7 +73,7 @@ int vBFileOpen(const char* name, const char* mode) {
   const bool reading = mode[0] == 'r';
   const std::optional<std::string> path =
       reading ? plat::resolveCI(name) : plat::createPathCI(name);
-  if (!path) return 0;
+  if (!path || (reading && !isDiskFile(*path))) return 0;
   bfile = std::fopen(path->c_str(), mode);
   return bfile != nullptr ? 1 : 0;
 }
@@ -104,7 +104,9 @@ int vFileExists(const char* format, ...) {
   va_start(args, format);
   const std::string name = formatName(format, args);
   va_end(args);
-  FILE* f = plat::openCI(name, "rb");
+  const std::optional<std::string> path = plat::resolveCI(name);
+  if (!path || !isDiskFile(*path)) return 0;
+  FILE* f = std::fopen(path->c_str(), "rb");
   if (f == nullptr) return 0;
   std::fclose(f);
   return 1;

@@ -107,6 +107,12 @@ TEST_F(FileLookup, FileFoundNowhereEndsTheRunWithCause2) {
             std::string::npos);
 }
 
+TEST_F(FileLookup, UnreadableDiskFileEndsTheRunWithCause2) {
+  std::filesystem::create_directory(path("level.lev"));  // found by name, but no file
+  EXPECT_EQ(exitCodeOf([] { host::fileio f("LEVEL.LEV"); }), 2);
+  EXPECT_NE(readText("rdebug.txt").find("*Couldn't open DOS file: LEVEL.LEV"), std::string::npos);
+}
+
 TEST_F(FileLookup, LineFileServicesReadTheFormattedName) {
   writeText("k1.arcade", "first\r\nsecond\r\n");
   host::vOpenFile("k%d.arcade", 1);
@@ -125,6 +131,8 @@ TEST_F(FileLookup, FileExistsLooksOnDiskOnly) {
   EXPECT_EQ(host::vFileExists("replay.%d", 4), 0);
   EXPECT_EQ(host::vFileExists("banked.val"), 0);
   EXPECT_EQ(host::vFileExists("%s", "../replay.3"), 0);
+  std::filesystem::create_directory(path("replay.9"));
+  EXPECT_EQ(host::vFileExists("replay.9"), 0);  // a folder is no file
 }
 
 TEST_F(FileLookup, BinaryFileWritesAndReadsBack) {
