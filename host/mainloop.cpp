@@ -11,6 +11,7 @@
 #include "host/config/config.h"
 #include "host/crashexit.h"
 #include "host/debuglog.h"
+#include "host/entryscreens.h"
 #include "host/files/fileservices.h"
 #include "host/hoststate.h"
 #include "host/input/input.h"
@@ -63,7 +64,7 @@ bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
 
 // Shows the timed screens "<key>%d =" / "<bitmap>" for n = 1, 2, ... until a key of 0.
 void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
-  int held = -1;  // a key that skipped a screen skips no other while it stays down
+  ScreenKeys keys;
   for (int n = 1;; ++n) {
     char key[64];
     char bitmap[64];
@@ -78,17 +79,7 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
       vxCall(VX_PageFlip, MyWindow);
       CheckMessages();
       if (plat::millis() - shown >= static_cast<uint32_t>(seconds) * 1000u) break;
-      if (held >= 0) {
-        if (!vKey(held)) held = -1;
-        continue;
-      }
-      int pressed = -1;
-      for (int vk = 0; vk <= 254 && pressed < 0; ++vk)
-        if (vk != vk::Return && vKey(vk)) pressed = vk;
-      if (pressed >= 0) {
-        held = pressed;
-        break;
-      }
+      if (keys.pressed([](int vk) { return vKey(vk) != 0; })) break;
     }
   }
 }

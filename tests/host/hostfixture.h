@@ -52,6 +52,16 @@ inline void copyPlugin(const test::ScratchDir& dir, const std::string& file) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// The smallest data set the host's start-up reads: the INI file, the random table, the
+// value files and the controls file (empty: every setting keeps its default).
+inline void writeDataSet(const test::ScratchDir& dir) {
+  dir.write("vorlix98.INI", "WINDOWED\n");
+  dir.write("RNDNUM.DAT", randomData());
+  dir.write("GAME.VAL", "FIELD_OF_VISION = 0.8\nVORLIX_MENU_KEY = 0\n");
+  dir.write("language.val", "PADS = 6\n");
+  dir.write("vorlix.cfg", "");
+}
+
 class HostFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,7 +73,7 @@ class HostFixture : public ::testing::Test {
     plat::start();
     plat::setExitHook(throwingExit);
     for (const char* f : {"vx.so", "testgame.so", "probe.so", "noproc.so"}) copyPlugin(dir_, f);
-    dir_.write("RNDNUM.DAT", randomData());
+    writeDataSet(dir_);
     vxBindStatic([] {});
     resetHost();
   }
@@ -92,6 +102,7 @@ class HostFixture : public ::testing::Test {
     BadExit = CAUSE_EXCEPTION;
     LoadFailure[0] = 0;
     field_of_vision = 0;
+    std::snprintf(sINIFile, sizeof sINIFile, "vorlix98.INI");
     SetupCalls();
     makeTempDir();
   }
