@@ -187,23 +187,41 @@ float WaveSurface::timeAt(float x) const {
 void WaveSurface::findHighestAndFx() {
   const int rows = animation_.rows;
   fx_.clear();
-  bool first = true;
+  std::vector<float> crestY(columns_);
+  std::vector<int> crestRow(columns_);
+  int top = 0;
   for (int c = 0; c < columns_; ++c) {
-    ProfilePoint top = rowPoint(c, 0, scale_);
-    for (int r = 1; r < rows; ++r) {
-      ProfilePoint p = rowPoint(c, r, scale_);
-      if (p.y < top.y) top = p;
-    }
+    int best = 0;
+    for (int r = 1; r < rows; ++r)
+      if (rowPoint(c, r, scale_).y < rowPoint(c, best, scale_).y) best = r;
+    ProfilePoint crest = rowPoint(c, best, scale_);
+    crestY[c] = crest.y;
+    crestRow[c] = best;
+    if (crest.y < crestY[top]) top = c;
     float x = columnX(c, scale_);
-    if (first || top.y < highest_.y) {
-      highest_ = {x, top.y, top.z};
-      first = false;
-    }
-    if (inWindow(time_[c], values_.fxStart, values_.fxEnd) && top.y <= -kMinCrestHeight) {
+    if (inWindow(time_[c], values_.fxStart, values_.fxEnd) && crest.y <= -kMinCrestHeight) {
       float u = (time_[c] - values_.fxStart) / (values_.fxEnd - values_.fxStart);
-      fx_.push_back({c, x, top.y, top.z, 0.2f + 0.4f * std::sin(kPi * u)});
+      fx_.push_back({c, x, crest.y, crest.z, 0.2f + 0.4f * std::sin(kPi * u)});
     }
   }
+  // The highest vertex jumps from row to row (and column to column) as the wave changes
+  // shape; a parabola through it and its neighbours puts the crest between them, which
+  // moves smoothly across those switches. y stays the smallest height on the surface.
+  auto vertexOffset = [](float before, float at, float after) {
+    float curve = before - 2.0f * at + after;
+    return curve > 1e-6f ? std::clamp(0.5f * (before - after) / curve, -0.5f, 0.5f) : 0.0f;
+  };
+  int r = crestRow[top];
+  float rowOffset = 0.0f;
+  if (r > 0 && r < rows - 1)
+    rowOffset = vertexOffset(rowPoint(top, r - 1, scale_).y, crestY[top], rowPoint(top, r + 1, scale_).y);
+  float columnOffset = 0.0f;
+  if (top > 0 && top < columns_ - 1)
+    columnOffset = vertexOffset(crestY[top - 1], crestY[top], crestY[top + 1]);
+  float cc = float(top) + columnOffset;
+  ProfilePoint crest = pointAt(cc, float(r) + rowOffset, scale_);
+  highest_ = {(cc - float(config_.segments) * 0.5f) * config_.segmentLength * scale_.x,
+              crestY[top], crest.z};
 }
 
 void WaveSurface::buildMesh(std::vector<Batch>& out) const {
