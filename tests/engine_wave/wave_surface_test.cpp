@@ -130,7 +130,9 @@ TEST(WavePitch, MatchesTheRegionOfTheWave) {
       {"still wave", 0.0f, 0.0f, 8.0f, -1e-4f, 0.4f},
       {"ridable face, near the lip", 0.3f, 0.0f, 1.0f, 0.3f, 0.9f},
       {"ridable face, whole", 0.45f, 0.0f, 6.5f, 0.0f, 0.9f},
-      {"tube face below the lip", 0.55f, 1.0f, 6.5f, 0.0f, kPi / 2},
+      {"tube face below the lip", 0.55f, 0.5f, 6.5f, 0.0f, kPi / 2},
+      {"standing tube face", 0.63f, 0.5f, 6.5f, 0.0f, kPi / 2},
+      {"plunging lip's face", 0.8f, 0.5f, 6.5f, 0.0f, kPi / 2},
       {"overhanging curl", 0.63f, -1.5f, -0.5f, kPi / 2, 1.5f * kPi},
       {"white water", 1.0f, 0.0f, 6.5f, 0.0f, 0.5f},
   };
