@@ -23,6 +23,9 @@ bool inWindow(float t, float start, float end) {
 
 float lerp(float a, float b, float f) { return a + (b - a) * f; }
 
+// Clamps into 0 .. top; a NaN (a query at x = NaN) goes to 0 rather than into an index.
+float clampIndex(float v, float top) { return v > 0.0f ? std::min(v, top) : 0.0f; }
+
 }  // namespace
 
 WaveSurface::WaveSurface(const SurfaceConfig& config)
@@ -73,8 +76,8 @@ void WaveSurface::animate() {
     animation_.sample(time_[c], target.data());
     ProfilePoint* cur = &current_[size_t(c) * rows];
     for (int r = 0; r < rows; ++r) {
-      cur[r].z = lerp(cur[r].z, target[r].z, f);
-      cur[r].y = lerp(cur[r].y, target[r].y * pendingScale_[c], f);
+      ProfilePoint goal{target[r].z, target[r].y * pendingScale_[c]};
+      cur[r] = f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
     }
   }
   shaped_ = true;
@@ -98,8 +101,8 @@ ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
 }
 
 ProfilePoint WaveSurface::pointAt(float cc, float rr, const Scale& scale) const {
-  cc = std::clamp(cc, 0.0f, float(columns_ - 1));
-  rr = std::clamp(rr, 0.0f, float(animation_.rows - 1));
+  cc = clampIndex(cc, float(columns_ - 1));
+  rr = clampIndex(rr, float(animation_.rows - 1));
   int c0 = std::min(int(cc), columns_ - 2);  // a wave has two columns at least
   int r0 = std::min(int(rr), animation_.rows - 2);
   float fc = cc - float(c0);
@@ -179,7 +182,7 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
 }
 
 float WaveSurface::timeAt(float x) const {
-  float cc = std::clamp(columnOf(x, scale_), 0.0f, float(columns_ - 1));
+  float cc = clampIndex(columnOf(x, scale_), float(columns_ - 1));
   int c0 = std::min(int(cc), columns_ - 2);
   return lerp(time_[c0], time_[c0 + 1], cc - float(c0));
 }

@@ -119,6 +119,12 @@ TEST(WaveFace, OutOfRangeFaceParametersAreClamped) {
   // The tunnel camera passes a world z as s; it gets a height on the wave.
   EXPECT_LT(wave.collide(0.0f, -30.0f).y, -30.0f);
   EXPECT_TRUE(std::isfinite(wave.collide(0.0f, std::nanf("")).y));
+  // Nor does a bad x reach an index.
+  for (float x : {std::nanf(""), INFINITY, -INFINITY}) {
+    EXPECT_TRUE(std::isfinite(wave.collide(x, 3.0f).y)) << x;
+    EXPECT_TRUE(std::isfinite(wave.pitch(x, 3.0f))) << x;
+    EXPECT_TRUE(std::isfinite(wave.timeAt(x))) << x;
+  }
 }
 
 TEST(WavePitch, MatchesTheRegionOfTheWave) {
