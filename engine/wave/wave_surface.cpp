@@ -195,9 +195,11 @@ void WaveSurface::findHighestAndFx() {
   int top = 0;
   for (int c = 0; c < columns_; ++c) {
     int best = 0;
-    for (int r = 1; r < rows; ++r)
-      if (rowPoint(c, r, scale_).y < rowPoint(c, best, scale_).y) best = r;
-    ProfilePoint crest = rowPoint(c, best, scale_);
+    ProfilePoint crest = rowPoint(c, 0, scale_);
+    for (int r = 1; r < rows; ++r) {
+      ProfilePoint p = rowPoint(c, r, scale_);
+      if (p.y < crest.y) crest = p, best = r;
+    }
     crestY[c] = crest.y;
     crestRow[c] = best;
     if (crest.y < crestY[top]) top = c;
