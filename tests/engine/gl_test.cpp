@@ -154,6 +154,31 @@ TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   expectProbes(flipAndRead("text"), {{108, 116, 255, 255, 0}, {140, 116, 0, 0, 0}, {108, 90, 0, 0, 0}});
 }
 
+// No fog until a fog colour is set; then distance blends toward it, up to the far plane.
+TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
+  int box = loadBox("fogbox.3dx", "fogboxmat");
+  api().VX_SetMatProperty(api().VX_GetMatNum(s("fogboxmat")), s("ambient 100"));
+  api().VX_SetFarPlaneEx(60, 0, 1);
+  for (bool fog : {false, true}) {
+    SCOPED_TRACE(fog);
+    if (fog) api().VX_SetFogColor(0, 1, 0);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_AddObject(box, 0, 1, 50, 0, 0, 0, 3);
+    api().VX_DrawObjects();
+    vx::formats::Image image = flipAndRead(fog ? "fog" : "nofog");
+    ASSERT_EQ(image.width, 640);
+    const uint8_t* px = &image.rgba[(size_t(240) * 640 + 320) * 4];
+    if (fog) {
+      EXPECT_GT(px[1], 150) << int(px[0]) << "," << int(px[1]);
+      EXPECT_LT(px[0], 100);
+    } else {
+      EXPECT_NEAR(px[0], 255, 8);
+      EXPECT_NEAR(px[1], 0, 8);
+    }
+  }
+}
+
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
   putFile("bkg1.bmp", bmp24(8, 6, [](int, int y, uint8_t* rgb) {
             rgb[0] = y < 3 ? 255 : 0, rgb[1] = y < 3 ? 255 : 128, rgb[2] = y < 3 ? 255 : 0;
