@@ -39,6 +39,7 @@ struct Material {
   float ambient = 0;                  // self-illumination, percent
   int blend = 0;                      // 0 opaque, 1 alpha, 2 darken, 5 additive
   int masked = 0;                     // 0 off, 1 alpha test, 2 colour key
+  glm::vec3 colorKey{0};              // masked 2: the texel colour cut away, 0..1
   bool twoSided = false;
   int overlay = -1;                   // a second layer drawn while state 24 is on
 };

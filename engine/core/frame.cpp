@@ -106,7 +106,8 @@ VORLIX_EXPORT int VX_InitGL(void* window, int w, int h) {
   renderer().reset();
   c.renderW = w > 0 ? w : 640;
   c.renderH = h > 0 ? h : 480;
-  if (window) c.window = window;
+  // Headless, the window is only a sentinel and is never kept.
+  if (window && !headlessMode()) c.window = window;
   c.view.viewport = {0, 0, c.renderW, c.renderH};
   auto r = headlessMode() ? makeNullRenderer() : makeGlRenderer();
   std::string error;
@@ -131,7 +132,7 @@ VORLIX_EXPORT void VX_Exit() {
 
 // Remembered before start-up; afterwards the renderer sizes a window it may touch.
 VORLIX_EXPORT void VX_MoveWindow(void* window, int x, int y, int w, int h) {
-  if (window && !core().started) core().window = window;
+  if (window && !core().started && !headlessMode()) core().window = window;
   (void)x, (void)y, (void)w, (void)h;
 }
 

@@ -47,6 +47,12 @@ int partBlend(const Item& it, const Material& m) {
   return it.alpha < 1 ? 1 : 0;
 }
 
+void setMask(DrawBatch& batch, const Material& m) {
+  batch.alphaTest = m.masked == 1;
+  batch.colorKey = m.masked == 2;
+  batch.keyColor = m.colorKey;
+}
+
 struct Builder {
   DrawList& list;
   int renderW, renderH;
@@ -112,7 +118,7 @@ void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
       DrawBatch& batch = b.begin(it.view, false);
       batch.texture = rm.texture;
       batch.blend = blend;
-      batch.alphaTest = rm.material->masked != 0;
+      setMask(batch, *rm.material);
       batch.depthWrite = blend == 0;
       glm::vec4 color(rm.color.r, rm.color.g, rm.color.b, rm.color.a * std::clamp(it.alpha, 0.0f, 1.0f));
       const float* pos = animated ? animated->data() + base * 3 : part.positions.data();
@@ -177,7 +183,7 @@ void emitSprite(Builder& b, const Item& it, VxRecordItem& rec) {
   DrawBatch& batch = b.begin(it.view, true);
   batch.texture = rm.texture;
   batch.blend = rm.material->blend ? rm.material->blend : 1;
-  batch.alphaTest = rm.material->masked != 0;
+  setMask(batch, *rm.material);
   batch.depthTest = it.kind == VXR_WORLD_SPRITE;
   batch.depthWrite = false;
   if (it.kind == VXR_CAMERA_SPRITE) batch.fog = false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,7 +137,7 @@ class EngineTest : public ::testing::Test {
 
   static VxApi& api() { return engineApi(); }
   static char* s(const std::string& text) {
-    static std::vector<std::string> keep;
+    static std::deque<std::string> keep;  // elements never move
     keep.push_back(text);
     return keep.back().data();
   }

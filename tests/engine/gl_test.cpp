@@ -66,7 +66,8 @@ class OpenGl : public EngineTest {
   void TearDown() override {
     api().VX_Exit();
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // No SDL_Quit: it unloads the GL driver, and the leak checker could then no longer tell
+    // the driver's own allocations from ours.
   }
 
   // Flips once and returns what that flip presented.
@@ -122,6 +123,26 @@ TEST_F(OpenGl, CameraSpaceSpriteCoversItsRectangleOnly) {
                {{320, 240, 0, 255, 0}, {260, 180, 0, 255, 0}, {200, 240, 0, 0, 0}, {320, 320, 0, 0, 0}});
 }
 
+// Portraits are "masked 2 0 0": texels of the key colour are cut away, others drawn.
+TEST_F(OpenGl, ColourKeyCutsAwayOnlyTheKeyColour) {
+  vx::formats::Image image;
+  image.width = 4, image.height = 2;
+  for (int i = 0; i < 8; ++i)
+    image.rgba.insert(image.rgba.end(), {uint8_t(i % 4 < 2 ? 255 : 0), uint8_t(i % 4 < 2 ? 0 : 255),
+                                         uint8_t(i % 4 < 2 ? 255 : 0), 255});
+  putFile("portrait.png", vx::formats::encodePng(image));
+  int mat = api().VX_GetMatNum(s("portrait"));
+  api().VX_SetMatProperty(mat, s("texture portrait.png"));
+  api().VX_SetMatProperty(mat, s("masked 2 255 0 255"));
+  api().VX_SetMatProperty(mat, s("blend 0"));
+  api().VX_ClearRGB(0, 0, 0);
+  api().VX_Enable(2);
+  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+  api().VX_Disable(2);
+  api().VX_DrawObjects();
+  expectProbes(flipAndRead("colourkey"), {{280, 240, 0, 0, 0}, {360, 240, 0, 255, 0}});
+}
+
 TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   putTestFont("glfont");
   api().VX_CreateFont(6, s("glfont"));
@@ -131,6 +152,31 @@ TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   api().VX_AddText(6, 100, 100, 4, s("A"));
   api().VX_DrawObjects();
   expectProbes(flipAndRead("text"), {{108, 116, 255, 255, 0}, {140, 116, 0, 0, 0}, {108, 90, 0, 0, 0}});
+}
+
+// No fog until a fog colour is set; then distance blends toward it, up to the far plane.
+TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
+  int box = loadBox("fogbox.3dx", "fogboxmat");
+  api().VX_SetMatProperty(api().VX_GetMatNum(s("fogboxmat")), s("ambient 100"));
+  api().VX_SetFarPlaneEx(60, 0, 1);
+  for (bool fog : {false, true}) {
+    SCOPED_TRACE(fog);
+    if (fog) api().VX_SetFogColor(0, 1, 0);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_AddObject(box, 0, 1, 50, 0, 0, 0, 3);
+    api().VX_DrawObjects();
+    vx::formats::Image image = flipAndRead(fog ? "fog" : "nofog");
+    ASSERT_EQ(image.width, 640);
+    const uint8_t* px = &image.rgba[(size_t(240) * 640 + 320) * 4];
+    if (fog) {
+      EXPECT_GT(px[1], 150) << int(px[0]) << "," << int(px[1]);
+      EXPECT_LT(px[0], 100);
+    } else {
+      EXPECT_NEAR(px[0], 255, 8);
+      EXPECT_NEAR(px[1], 0, 8);
+    }
+  }
 }
 
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
