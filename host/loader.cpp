@@ -2,6 +2,7 @@
 // start-up data of the tables.
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "host/config/config.h"
 #include "host/crashexit.h"
@@ -22,6 +23,13 @@ namespace {
 
 constexpr const char* kObjectList = "objects.lst";
 constexpr const char* kRandomData = "RNDNUM.DAT";
+
+// Prototypes replaced by a later line with the same number: kept for the whole run, as
+// their libraries are (never destroyed, so they stay reachable at exit).
+std::vector<Object*>& replacedProtos() {
+  static auto* kept = new std::vector<Object*>;
+  return *kept;
+}
 
 // The bytes of a plug-in: its native file ("froth.dll" -> froth.so) on disk or in the
 // banks, else beside the program.
@@ -111,7 +119,7 @@ void LoadAllDLLs() {
       parseObjectList(plat::translateCRLF(std::string(bytes->begin(), bytes->end())));
   for (int line : list.unreadable) vDOUT("objects.lst line %d holds no entry", line);
   for (const ProtoLine& entry : list.entries) {
-    auto* proto = new Object{};
+    auto proto = std::make_unique<Object>();
     std::snprintf(proto->Name, sizeof proto->Name, "%s", entry.name.c_str());
     proto->Kind = static_cast<uint8_t>(entry.kind);
     vInitDllFn initDll = nullptr;
@@ -122,7 +130,9 @@ void LoadAllDLLs() {
       vDOUT("Exceeded allowed PROTO type limit");
       ExitGame(255);
     }
-    Protos[entry.number] = proto;  // a number given twice: the earlier library stays loaded
+    // A number given twice replaces the earlier prototype; its library stays loaded.
+    if (Protos[entry.number]) replacedProtos().push_back(Protos[entry.number]);
+    Protos[entry.number] = proto.release();
     if (entry.number > MaxLoadedDLLs) MaxLoadedDLLs = entry.number;
   }
 }

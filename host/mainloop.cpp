@@ -11,6 +11,7 @@
 #include "host/config/config.h"
 #include "host/crashexit.h"
 #include "host/debuglog.h"
+#include "host/entryscreens.h"
 #include "host/files/fileservices.h"
 #include "host/hoststate.h"
 #include "host/input/input.h"
@@ -63,7 +64,7 @@ bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
 
 // Shows the timed screens "<key>%d =" / "<bitmap>" for n = 1, 2, ... until a key of 0.
 void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
-  int held = -1;  // a key that skipped a screen skips no other while it stays down
+  ScreenKeys keys;
   for (int n = 1;; ++n) {
     char key[64];
     char bitmap[64];
@@ -78,17 +79,7 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
       vxCall(VX_PageFlip, MyWindow);
       CheckMessages();
       if (plat::millis() - shown >= static_cast<uint32_t>(seconds) * 1000u) break;
-      if (held >= 0) {
-        if (!vKey(held)) held = -1;
-        continue;
-      }
-      int pressed = -1;
-      for (int vk = 0; vk <= 254 && pressed < 0; ++vk)
-        if (vk != vk::Return && vKey(vk)) pressed = vk;
-      if (pressed >= 0) {
-        held = pressed;
-        break;
-      }
+      if (keys.pressed([](int vk) { return vKey(vk) != 0; })) break;
     }
   }
 }
@@ -216,16 +207,15 @@ void RunHub() {
     if (QH.FrameCount % 30 == 0) KillTempFiles();
     DoLogics();
     late += 1;
-    // Sleep until shortly before the tick falls due, then poll, so the wait can still
-    // end in the very millisecond the tick is due.
+    // Sleep until shortly before the tick falls due, then poll the messages, so the wait
+    // can still end in the very millisecond the tick is due.
     const uint32_t due = static_cast<uint32_t>(QH.FrameCount) * kTickMs;
     for (;;) {
       oldtime = plat::millis();
       CheckMessages();
       if (tickDue(oldtime, starttime, QH.FrameCount)) break;
-      const uint32_t remaining = due - (oldtime - starttime);
-      if (remaining > 2) plat::sleepMs(remaining - 2);
-      else plat::yieldCpu();
+      const uint32_t elapsed = plat::millis() - starttime;
+      if (elapsed < due && due - elapsed > 2) plat::sleepMs(due - elapsed - 2);
     }
     if (drawThisTick(late, oldtime - starttime, due)) {
       vxCall(VX_Profile, 0, 1);

@@ -1,5 +1,6 @@
 // Neutral stand-ins for the services the other host folders bring (configuration, files,
-// input, resources, menus, level loading, animation scripts), until they land.
+// input, resources, menus, level loading, animation scripts), until they land; a section
+// drops out as soon as its folder builds (VORLIX_HOST_HAS_<FOLDER>).
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 namespace host {
 
 // --- configuration and value files
+#if !defined(VORLIX_HOST_HAS_CONFIG)
 uint8_t DSoundOn = 0, MusicOn = 0, SFXOn = 0, Sound3DOn = 0, TrippleBuffer = 0,
         SoftwareRender = 0;
 int32_t impdev[2] = {0, 0};
@@ -41,8 +43,10 @@ int CompStrI(const char* line, const char* keyword) {
 void GetDetailsfromINI() {}
 void ReadInVorlixCFGValues() {}
 void SaveOutVorlixCFGValues() {}
+#endif
 
 // --- files
+#if !defined(VORLIX_HOST_HAS_FILES)
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name) {
   const auto path = plat::resolveCI(name);
   if (!path) return std::nullopt;
@@ -53,7 +57,10 @@ void fileNotFound(const char* name) {
   crashExit(CAUSE_NOT_FOUND, name);
 }
 void vOpenFile(const char*, ...) {}
-char* vReadFile() { return emptyValue; }
+char* vReadFile() {
+  static char emptyLine[1] = {};
+  return emptyLine;
+}
 void vCloseFile() {}
 int vBFileOpen(const char*, const char*) { return 0; }
 int vBFileRead(void*, int) { return 0; }
@@ -61,8 +68,10 @@ void vBFileWrite(const void*, int) {}
 void vBFileClose() {}
 int vFileExists(const char*, ...) { return 0; }
 void myhandler(char* name, char* path) { std::snprintf(path, 260, "%s", name); }
+#endif
 
 // --- input
+#if !defined(VORLIX_HOST_HAS_INPUT)
 int DXI_Init() { return 0; }
 void DXI_Update() {}
 char* DXI_GetName(int) { return nullptr; }
@@ -72,8 +81,10 @@ int vJoyDown(int) { return 0; }
 int vJoyLeft(int) { return 0; }
 int vJoyRight(int) { return 0; }
 int vJoyFire(int, int) { return 0; }
+#endif
 
 // --- resources
+#if !defined(VORLIX_HOST_HAS_RESOURCES)
 int vLoad3D(const char*, ...) { return 0; }
 void vFree3D(int) {}
 float vGetObjYWidth(int, int) { return 0.0f; }
@@ -94,14 +105,25 @@ int vDSprite(_dsprite*) { return 0; }
 unsigned int vLoadDLL(const char*) { return 0; }
 void* vGetProcAddr(unsigned int, const char*) { return nullptr; }
 void PF() { vxCall(VX_PageFlip, MyWindow); }
+#endif
 
-// --- menus, level loading, animation scripts
+// --- menus
+#if !defined(VORLIX_HOST_HAS_MENUS)
 void Menu_Screen() {}
 void vRunMenu() {}
+#endif
+
+// --- level loading
+#if !defined(VORLIX_HOST_HAS_LEVEL)
 void vLoad_LEV_File(const char*, ...) {}
+#endif
+
+// --- animation scripts
+#if !defined(VORLIX_HOST_HAS_ANIM)
 int vAS_Load(const char*) { return 0; }
 int vAS_GetAnim(int, const char*) { return 0; }
 void vAS_SetAnim(int, int) {}
 int vAS_Animate(int, int) { return 0; }
+#endif
 
 }  // namespace host

@@ -23,6 +23,12 @@ bool insideTemp(const std::string& path) {
     if (*it == "..") return false;
   return true;
 }
+// Files are remembered by absolute path, so a remembered name always means one file.
+std::string key(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return (ec ? fs::path(path) : absolute).lexically_normal().string();
+}
 }  // namespace
 
 void makeTempDir() {
@@ -34,16 +40,16 @@ std::string tempPath(const std::string& name) { return std::string(kTempDir) + "
 
 void noteTempFile(const std::string& path, bool loaded) {
   if (!insideTemp(path)) return;
-  written()[fs::path(path).lexically_normal().string()] = loaded;
+  written()[key(path)] = loaded;
 }
 
 bool isLoadedTempFile(const std::string& path) {
-  auto it = written().find(fs::path(path).lexically_normal().string());
+  auto it = written().find(key(path));
   return it != written().end() && it->second;
 }
 
 void releaseTempFile(const std::string& path) {
-  auto it = written().find(fs::path(path).lexically_normal().string());
+  auto it = written().find(key(path));
   if (it != written().end()) it->second = false;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/config/controls.h"
+
 namespace host {
 
 // Settings read from the INI file and vorlix.cfg (InWindow lives with the program state).

@@ -1,16 +1,12 @@
 // Keyboard and joysticks: the DXI_ device layer and the player input services.
 #pragma once
 
+#include "host/input/dxinput.h"
+
 namespace host {
 
-// Probes every device; the number examined.
-int DXI_Init();
-// Polls every valid device.
-void DXI_Update();
-// The name of device i when it is valid, else null.
-char* DXI_GetName(int i);
-
-// Service slots 14 and 34 to 38.
+// Service slots 14 and 34 to 38. vKey answers 0x8000 while the key is down; the vJoy
+// services answer 1 or 0 for player 2 (the value 2) or player 1 (any other value).
 int vKey(int vk);
 int vJoyUp(int player);
 int vJoyDown(int player);
