@@ -17,7 +17,7 @@ namespace {
 // The registry item of the name, and whether it was there before.
 std::pair<int*, bool> registerScript(const char* name) {
   const bool existed = RegisterItem(name) != 0;
-  return {&ritem->Slot, existed};
+  return {ritem ? &ritem->Slot : nullptr, existed};
 }
 
 // Copies the script into temp and answers the copy's path. A name that is not a plain
