@@ -56,10 +56,12 @@ class ProgramMenu : public ::testing::Test {
     dir.write("objects.lst", "0 , testgame.dll , 1\n1 , probe.dll , 1\n*END\n");
   }
 
-  // The menu key is held from tick 10; the game ends at tick 60 if nothing else ends it.
+  // The menu key goes down at tick 10 and up at 3 s, inside the menu (the tick counter
+  // stands still there); the game ends at tick 60 if nothing else ends it.
   int run(const std::string& menuScript) {
-    dir.write("script.txt", "@1ms clock +1000\n@10 key " + std::to_string(kF1) + " down\n@11 key " +
-                                std::to_string(kF1) + " up\n" + menuScript);
+    dir.write("script.txt", "@1ms clock +1000\n@10 key " + std::to_string(kF1) +
+                                " down\n@3000ms key " + std::to_string(kF1) + " up\n" +
+                                menuScript);
     const std::string command = "cd '" + dir.path() +
                                 "' && env VORLIX_PLATFORM=headless VORLIX_SCRIPT=script.txt "
                                 "VORLIX_TEST_ENGINE_LOG=engine.log TESTGAME_QUIT_AT=60"
@@ -99,6 +101,29 @@ TEST_F(ProgramMenu, EscapeResumesTheGame) {
   EXPECT_EQ(log("vorlix.cfg").at(2), "2");
   const auto debug = log("rdebug.txt");
   EXPECT_TRUE(has(debug, "game main 60"));  // the game ran on to its own end
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(ProgramMenu, ControlsScreenChoosesAJoystickAndDefinesAKey) {
+  // Options: down three times to controls, select. Controls: select on player 1 (the one
+  // joystick), then down to "define player 2", select. Keys of player 2: select on row 0,
+  // press A, leave each screen with Escape.
+  const std::string menu = presses(5000, {kDown, kDown, kDown, kEnter, kEnter, kDown, kDown,
+                                          kDown, kEnter, kEnter, 'A', kEsc, kEsc, kEsc});
+  std::string cfgText = "VORLIX Config File\nsettings\n0\n5\n5\n";
+  for (int player = 0; player < 2; ++player)
+    cfgText += "0\n0\n1\n2\n3\n4\n5\n37\n39\n38\n40\n17\n18\n";
+  dir.write("vorlix.cfg", cfgText);
+  ASSERT_EQ(run("@0 joy add Test Pad\n" + menu), 0) << dir.read("stderr.txt");
+  const auto cfg = log("vorlix.cfg");
+  // Header, header, detail, volumes, then player 1: device, 4 + 2 joystick codes, 4 + 2
+  // keys; then player 2 the same.
+  ASSERT_EQ(cfg.size(), 31u);
+  EXPECT_EQ(cfg[5], "1");    // player 1 on joystick 0
+  EXPECT_EQ(cfg[18], "0");   // player 2 still on the keyboard
+  EXPECT_EQ(cfg[25], "65");  // player 2's left key: A
+  EXPECT_EQ(cfg[26], "39");  // the others unchanged
+  EXPECT_EQ(cfg[12], "37");  // player 1's keys too
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
 }
 
