@@ -100,6 +100,15 @@ TEST_F(Program, ScriptedAltF4EndsANormalRun) {
   EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so")));   // our copies are gone
 }
 
+TEST_F(Program, SameScriptAndDataGiveTheSameDebugLog) {
+  const std::string env = "TESTGAME_SPAWN=1:11,3:31";
+  ASSERT_EQ(run(env), 0);
+  const std::string first = dir.read("rdebug.txt");
+  ASSERT_EQ(run(env), 0);
+  EXPECT_EQ(dir.read("rdebug.txt"), first);
+  EXPECT_NE(first.find("draw 31"), std::string::npos);
+}
+
 TEST_F(Program, FirstFiveTicksRunBackToBackAndTheSixthIsDrawn) {
   ASSERT_EQ(run(), 0) << dir.read("stderr.txt");
   const std::vector<int> drawn = drawnTicks();
