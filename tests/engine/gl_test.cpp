@@ -110,6 +110,30 @@ TEST_F(OpenGl, ModelIsDrawnWithItsTextureOverTheClear) {
   expectProbes(flipAndRead("model"), {{320, 205, 255, 0, 0}, {50, 50, 0, 0, 255}, {320, 400, 0, 0, 255}});
 }
 
+// Ambient plus the directional light, times the object light and the light colour, clamped:
+// rack boards at light 1.0, 0.3 and 0, a rider flashing at light colour 5.
+TEST_F(OpenGl, LightingScalesTheModelColour) {
+  int box = loadBox("litbox.3dx", "litboxmat");  // red; its front face looks at the camera
+  struct Case {
+    float towardLight;  // z of the light vector: -1 toward the camera, +1 behind the box
+    float objectLight, lightColor;
+    int red;
+  } cases[] = {{-1, 1, 1, 255}, {1, 1, 1, 128}, {-1, 0.3f, 1, 77}, {-1, 0, 1, 0}, {1, 1, 2, 255}};
+  api().VX_SetAmbientLight(0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.towardLight << " " << c.objectLight << " " << c.lightColor);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 1);
+    api().VX_SetLightVector(0, 0, c.towardLight);
+    api().VX_SetObjectLight(box, c.objectLight);
+    api().VX_SetLightColor(c.lightColor, c.lightColor, c.lightColor);
+    api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("lit"), {{320, 205, uint8_t(c.red), 0, 0}});
+  }
+  api().VX_SetLightColor(1, 1, 1);
+}
+
 TEST_F(OpenGl, CameraSpaceSpriteCoversItsRectangleOnly) {
   putFile("green.png", solidPng(4, 4, 0, 255, 0));
   int mat = api().VX_GetMatNum(s("greenmat"));
