@@ -8,6 +8,15 @@
 #include "engine/formats/vat.h"
 #include "tests/engine/engine_fixture.h"
 
+// The leak checker's thread scan trips over the dynamic TLS of libraries the GL driver loads
+// and unloads (it reads stale blocks and crashes at exit); it skips TLS in this program, so
+// the loader's own records, held only there, are not counted as leaks.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:_dl_new_object\n"
+         "leak:_dl_open\nleak:dl_open_worker\n";
+}
+
 namespace {
 
 struct Probe {
@@ -45,6 +54,7 @@ class OpenGl : public EngineTest {
   void SetUp() override {
     unsetenv("VORLIX_PLATFORM");
     setenv("VORLIX_ENGINE_ERRORS", (fileDir() + "/vx.err").c_str(), 1);
+    keepGraphicsLibrariesLoaded();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -67,8 +77,15 @@ class OpenGl : public EngineTest {
   void TearDown() override {
     api().VX_Exit();
     if (window) SDL_DestroyWindow(window);
-    // No SDL_Quit: it unloads the GL driver, and the leak checker could then no longer tell
-    // the driver's own allocations from ours.
+    SDL_Quit();
+  }
+
+  // SDL_Quit unloads the GL driver; kept mapped, the leak checker can still tell the driver's
+  // own allocations (suppressed by library name) from ours.
+  static void keepGraphicsLibrariesLoaded() {
+    for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0", "libGLdispatch.so.0", "libglapi.so.0",
+                             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(name, RTLD_NOW | RTLD_NODELETE);
   }
 
   // Flips once and returns what that flip presented.
