@@ -5,7 +5,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/formats/vat.h"
 #include "tests/engine/engine_fixture.h"
+
+// The leak checker's thread scan trips over the dynamic TLS of libraries the GL driver loads
+// and unloads (it reads stale blocks and crashes at exit); it skips TLS in this program, so
+// the loader's own records, held only there, are not counted as leaks.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:_dl_new_object\n"
+         "leak:_dl_open\nleak:dl_open_worker\n";
+}
 
 namespace {
 
@@ -44,6 +54,7 @@ class OpenGl : public EngineTest {
   void SetUp() override {
     unsetenv("VORLIX_PLATFORM");
     setenv("VORLIX_ENGINE_ERRORS", (fileDir() + "/vx.err").c_str(), 1);
+    keepGraphicsLibrariesLoaded();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -66,8 +77,15 @@ class OpenGl : public EngineTest {
   void TearDown() override {
     api().VX_Exit();
     if (window) SDL_DestroyWindow(window);
-    // No SDL_Quit: it unloads the GL driver, and the leak checker could then no longer tell
-    // the driver's own allocations from ours.
+    SDL_Quit();
+  }
+
+  // SDL_Quit unloads the GL driver; kept mapped, the leak checker can still tell the driver's
+  // own allocations (suppressed by library name) from ours.
+  static void keepGraphicsLibrariesLoaded() {
+    for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0", "libGLdispatch.so.0", "libglapi.so.0",
+                             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(name, RTLD_NOW | RTLD_NODELETE);
   }
 
   // Flips once and returns what that flip presented.
@@ -108,6 +126,61 @@ TEST_F(OpenGl, ModelIsDrawnWithItsTextureOverTheClear) {
   api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
   api().VX_DrawObjects();
   expectProbes(flipAndRead("model"), {{320, 205, 255, 0, 0}, {50, 50, 0, 0, 255}, {320, 400, 0, 0, 255}});
+}
+
+// Ambient plus the directional light, times the object light and the light colour, clamped:
+// rack boards at light 1.0, 0.3 and 0, a rider flashing at light colour 5.
+TEST_F(OpenGl, LightingScalesTheModelColour) {
+  int box = loadBox("litbox.3dx", "litboxmat");  // red; its front face looks at the camera
+  struct Case {
+    float towardLight;  // z of the light vector: -1 toward the camera, +1 behind the box
+    float objectLight, lightColor;
+    int red;
+  } cases[] = {{-1, 1, 1, 255}, {1, 1, 1, 128}, {-1, 0.3f, 1, 77}, {-1, 0, 1, 0}, {1, 1, 2, 255}};
+  api().VX_SetAmbientLight(0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.towardLight << " " << c.objectLight << " " << c.lightColor);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 1);
+    api().VX_SetLightVector(0, 0, c.towardLight);
+    api().VX_SetObjectLight(box, c.objectLight);
+    api().VX_SetLightColor(c.lightColor, c.lightColor, c.lightColor);
+    api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("lit"), {{320, 205, uint8_t(c.red), 0, 0}});
+  }
+  api().VX_SetLightColor(1, 1, 1);
+}
+
+// A vertex animation moves the mesh itself: frame 1 of this one shifts the box 3 to the right.
+TEST_F(OpenGl, VertexAnimationMovesTheDrawnMesh) {
+  int box = loadBox("vatbox.3dx", "vatboxmat");
+  api().VX_SetMatProperty(api().VX_GetMatNum(s("vatboxmat")), s("ambient 100"));
+  vx::formats::Model model = boxModel("vatboxmat");
+  const std::vector<float>& rest = model.meshes[0].parts[0].positions;
+  vx::formats::VertexAnimation vat;
+  vat.frameCount = 2;
+  vx::formats::VatTrack track{"BODY", uint32_t(rest.size() / 3), rest};
+  for (size_t i = 0; i < rest.size(); i += 3)
+    track.positions.insert(track.positions.end(), {rest[i] + 3, rest[i + 1], rest[i + 2]});
+  vat.tracks.push_back(track);
+  putFile("vatbox.vat", vx::formats::writeVertexAnimation(vat));
+  api().VX_LoadAnimation(box, nullptr, s("vatbox.vat"), 0, 0);
+  struct {
+    int frame;
+    std::vector<Probe> probes;
+  } cases[] = {{0, {{320, 205, 255, 0, 0}, {426, 205, 0, 0, 255}}},
+               {1, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}},
+               {7, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}}};  // clamped to the last
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 1);
+    api().VX_Animate(box, c.frame);
+    api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("vat"), c.probes);
+  }
 }
 
 TEST_F(OpenGl, CameraSpaceSpriteCoversItsRectangleOnly) {
