@@ -40,13 +40,16 @@ TEST_F(AnimServices, MissingScriptEndsTheRunWithFileNotFound) {
   EXPECT_NE(dir_.read("crash.log").find("absent.bad"), std::string::npos);
 }
 
-TEST_F(AnimServices, NameOutsideTempIsRefusedAndTheScriptStaysEmpty) {
+TEST_F(AnimServices, NameReachingOutsideTempEndsTheRunLikeAMissingFile) {
   dir_.write("x.bad", "anim walk\n1\n");
-  const int n = host::vAS_Load("../x.bad");
-  EXPECT_EQ(host::vAS_GetAnim(n, "walk"), 0);
-  const auto log = debugLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "Animation script name refused: ../x.bad"),
-            log.end());
+  for (const char* name : {"../x.bad", "/tmp/x.bad"}) {
+    try {
+      host::vAS_Load(name);
+      FAIL() << name << ": the run should have ended";
+    } catch (const hosttest::ExitCalled& exit) {
+      EXPECT_EQ(exit.code, 2) << name;
+    }
+  }
 }
 
 }  // namespace
