@@ -252,6 +252,31 @@ TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
   }
 }
 
+TEST_F(OpenGl, ScreenshotListNamesEachFlipItWants) {
+  int first = frame().flipCount + 1;
+  std::string a = fileDir() + "/shot_a.png", b = fileDir() + "/shot:b.png";
+  setenv("VORLIX_SCREENSHOT",
+         (std::to_string(first) + ":" + a + ",x:" + fileDir() + "/bad.png," + std::to_string(first + 2) + ":" + b)
+             .c_str(),
+         1);
+  const float reds[3] = {1, 0.5f, 0};
+  for (float r : reds) {
+    api().VX_ClearRGB(r, 0, 0);
+    api().VX_PageFlip(window);
+  }
+  unsetenv("VORLIX_SCREENSHOT");
+  for (const auto& [path, red] : {std::pair{a, 255}, std::pair{b, 0}}) {
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(bytes.data(), bytes.size(), image, error));
+    EXPECT_NEAR(image.rgba[0], red, 2) << path;
+  }
+  EXPECT_FALSE(std::ifstream(fileDir() + "/bad.png"));
+}
+
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
   putFile("bkg1.bmp", bmp24(8, 6, [](int, int y, uint8_t* rgb) {
             rgb[0] = y < 3 ? 255 : 0, rgb[1] = y < 3 ? 255 : 128, rgb[2] = y < 3 ? 255 : 0;
