@@ -216,6 +216,35 @@ TEST_F(OpenGl, ColourKeyCutsAwayOnlyTheKeyColour) {
   expectProbes(flipAndRead("colourkey"), {{280, 240, 0, 0, 0}, {360, 240, 0, 255, 0}});
 }
 
+// The surf scrolls by an absolute offset, and the texture repeats.
+TEST_F(OpenGl, ScrollIsAnAbsoluteOffsetIntoARepeatingTexture) {
+  vx::formats::Image image;
+  image.width = 2, image.height = 1;
+  image.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+  putFile("halves.png", vx::formats::encodePng(image));
+  api().VX_Enable(6);  // nearest filtering, as the game's default
+  int mat = api().VX_GetMatNum(s("surf"));
+  api().VX_SetMatProperty(mat, s("texture halves.png"));
+  api().VX_SetMatProperty(mat, s("blend 0"));
+  struct {
+    float u;
+    Probe left, right;
+  } cases[] = {{0, {280, 240, 255, 0, 0}, {360, 240, 0, 255, 0}},
+               {0.5f, {280, 240, 0, 255, 0}, {360, 240, 255, 0, 0}},
+               {3.0f, {280, 240, 255, 0, 0}, {360, 240, 0, 255, 0}}};  // not accumulated
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.u);
+    api().VX_SetMatScroll(mat, c.u, 0);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_Enable(2);
+    api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+    api().VX_Disable(2);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("scroll"), {c.left, c.right});
+  }
+}
+
 TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   putTestFont("glfont");
   api().VX_CreateFont(6, s("glfont"));
