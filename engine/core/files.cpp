@@ -55,11 +55,26 @@ std::string resolveName(const char* name) {
 
 }  // namespace
 
-void engineError(const char* format, ...) {
-  // The first error of a run starts the file afresh, so it holds this run's errors only.
+namespace {
+
+// The file holds this run's errors only: it starts afresh at the run's first engine call that
+// registers the file callback, or at its first error, whichever comes first.
+bool& errorFileStarted() {
   static bool started = false;
-  FILE* f = std::fopen(errorFilePath().c_str(), started ? "a" : "w");
-  started = true;
+  return started;
+}
+
+void startErrorFile() {
+  if (errorFileStarted()) return;
+  errorFileStarted() = true;
+  if (FILE* f = std::fopen(errorFilePath().c_str(), "w")) std::fclose(f);
+}
+
+}  // namespace
+
+void engineError(const char* format, ...) {
+  startErrorFile();
+  FILE* f = std::fopen(errorFilePath().c_str(), "a");
   if (!f) return;
   va_list args;
   va_start(args, format);
@@ -95,6 +110,7 @@ bool loadFile(const char* name, std::vector<uint8_t>& out, bool required) {
 using namespace vx;
 
 VORLIX_EXPORT void VX_SetFileCallback(void (*cb)(char* name, char* result)) {
+  startErrorFile();  // a crash log of this run must not show the last run's errors
   core().fileCallback = cb;
 }
 

@@ -216,6 +216,35 @@ TEST_F(OpenGl, ColourKeyCutsAwayOnlyTheKeyColour) {
   expectProbes(flipAndRead("colourkey"), {{280, 240, 0, 0, 0}, {360, 240, 0, 255, 0}});
 }
 
+// The surf scrolls by an absolute offset, and the texture repeats.
+TEST_F(OpenGl, ScrollIsAnAbsoluteOffsetIntoARepeatingTexture) {
+  vx::formats::Image image;
+  image.width = 2, image.height = 1;
+  image.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+  putFile("halves.png", vx::formats::encodePng(image));
+  api().VX_Enable(6);  // nearest filtering, as the game's default
+  int mat = api().VX_GetMatNum(s("surf"));
+  api().VX_SetMatProperty(mat, s("texture halves.png"));
+  api().VX_SetMatProperty(mat, s("blend 0"));
+  struct {
+    float u;
+    Probe left, right;
+  } cases[] = {{0, {280, 240, 255, 0, 0}, {360, 240, 0, 255, 0}},
+               {0.5f, {280, 240, 0, 255, 0}, {360, 240, 255, 0, 0}},
+               {3.0f, {280, 240, 255, 0, 0}, {360, 240, 0, 255, 0}}};  // not accumulated
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.u);
+    api().VX_SetMatScroll(mat, c.u, 0);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_Enable(2);
+    api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+    api().VX_Disable(2);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("scroll"), {c.left, c.right});
+  }
+}
+
 TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   putTestFont("glfont");
   api().VX_CreateFont(6, s("glfont"));
@@ -250,6 +279,31 @@ TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
       EXPECT_NEAR(px[1], 0, 8);
     }
   }
+}
+
+TEST_F(OpenGl, ScreenshotListNamesEachFlipItWants) {
+  int first = frame().flipCount + 1;
+  std::string a = fileDir() + "/shot_a.png", b = fileDir() + "/shot:b.png";
+  setenv("VORLIX_SCREENSHOT",
+         (std::to_string(first) + ":" + a + ",x:" + fileDir() + "/bad.png," + std::to_string(first + 2) + ":" + b)
+             .c_str(),
+         1);
+  const float reds[3] = {1, 0.5f, 0};
+  for (float r : reds) {
+    api().VX_ClearRGB(r, 0, 0);
+    api().VX_PageFlip(window);
+  }
+  unsetenv("VORLIX_SCREENSHOT");
+  for (const auto& [path, red] : {std::pair{a, 255}, std::pair{b, 0}}) {
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(bytes.data(), bytes.size(), image, error));
+    EXPECT_NEAR(image.rgba[0], red, 2) << path;
+  }
+  EXPECT_FALSE(std::ifstream(fileDir() + "/bad.png"));
 }
 
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
