@@ -8,15 +8,6 @@
 #include "engine/formats/vat.h"
 #include "tests/engine/engine_fixture.h"
 
-// The leak checker's thread scan trips over the dynamic TLS of libraries the GL driver loads
-// and unloads (it reads stale blocks and crashes at exit); it skips TLS in this program, so
-// the loader's own records, held only there, are not counted as leaks.
-extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:_dl_new_object\n"
-         "leak:_dl_open\nleak:dl_open_worker\n";
-}
-
 namespace {
 
 struct Probe {

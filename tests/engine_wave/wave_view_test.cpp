@@ -61,11 +61,6 @@ struct Engine {
 
 }  // namespace
 
-// Once the software GL driver has rasterised a frame of this size, its worker threads hold
-// dynamic TLS that the leak checker's thread walk cannot read at exit (it crashes instead
-// of reporting). This program checks pixels, not leaks: the engine's own allocations are
-// covered by the headless tests.
-extern "C" int __lsan_is_turned_off() { return 1; }
 
 namespace {
 
