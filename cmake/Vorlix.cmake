@@ -25,11 +25,11 @@ function(vorlix_library target stem)
     CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE vorlix_options)
-  if(VORLIX_SANITIZE)
+  # Static libraries linked in (platform helpers, binders) stay private to each object.
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
+  if(NOT VORLIX_SANITIZE)
     # The sanitizer runtime comes from the host program, so references to it stay open.
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
-  else()
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()
 
