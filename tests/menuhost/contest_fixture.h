@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menuhost/contest_tour.h"
+#include "menuhost/status_display.h"
 #include "menuhost/trick_scoring.h"
 #include "tests/menuhost/front_end_fixture.h"
 #include "tests/menuhost/overlay_engine.h"
