@@ -25,8 +25,9 @@ namespace {
 
 constexpr float kMaxStopPoints = 30.0f;
 
+// Points of one stop, 0 to 30; a value that is no finite number counts as 0.
 float clampPoints(float x) {
-  if (std::isnan(x)) return 0.0f;
+  if (!std::isfinite(x)) return 0.0f;
   return std::clamp(x, 0.0f, kMaxStopPoints);
 }
 

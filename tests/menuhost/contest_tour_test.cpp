@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"LastPlace", 0.0f, {1.0f, 2.0f, 3.0f}, 4, {0, 0, 0}, 0.0f},
         RankCase{"TotalAboveThirtyIsCreditedAsThirty", 31.5f, {29.0f, 30.0f, 1.0f}, 1, {1, 0, 1}, 30.0f},
         RankCase{"NegativeTotalIsCreditedAsZero", -4.0f, {0.0f, 1.0f, 1.0f}, 3, {0, 0, 0}, 0.0f},
-        RankCase{"NotANumberIsCreditedAsZero", NAN, {0.5f, 0.0f, 0.0f}, 2, {0, 1, 1}, 0.0f}),
+        RankCase{"NotANumberIsCreditedAsZero", NAN, {0.5f, 0.0f, 0.0f}, 2, {0, 1, 1}, 0.0f},
+        RankCase{"InfinityIsCreditedAsZero", INFINITY, {0.5f, 2.0f, 0.0f}, 3, {0, 0, 0}, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tour, AfterHeatTotalsTheHeatRanksAndClearsTheDropIns) {
