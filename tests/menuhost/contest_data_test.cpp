@@ -1,8 +1,9 @@
-// The installed contest data read by the front end's own readers: every trick has its row
+// The shipped contest data read by the front end's own readers: every trick has its row
 // and its judges, and each roster fills its eighteen records and every stop's base points.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,17 +14,19 @@
 
 namespace {
 
+// A shipped data file, from the data set's sources (the installed set packs them in a bank).
 std::optional<std::string> gameFile(const std::string& name) {
-  const char* dir = std::getenv("VORLIX_GAME_DIR");
-  if (!dir) return std::nullopt;
-  std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VORLIX_DATA_DIR)) {
+    if (entry.path().filename() != name) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
 }
 
 TEST(ContestData, ScoreTableHasEveryTrickOnceWithTheDoublesLast) {
   auto bytes = gameFile("score.val");
-  if (!bytes) GTEST_SKIP() << "score.val is not installed";
+  ASSERT_TRUE(bytes) << "score.val is not shipped";
   auto table = menuhost::parseScoreTable(*bytes);
   ASSERT_EQ(table.Count, 17);
   float prone = 0, kneel = 0;
@@ -42,7 +45,7 @@ TEST(ContestData, ScoreTableHasEveryTrickOnceWithTheDoublesLast) {
 TEST(ContestData, EveryBeachHasJudgesForTheTricks) {
   for (int beach = 1; beach <= 8; ++beach) {
     auto bytes = gameFile("j" + std::to_string(beach) + ".val");
-    if (!bytes) GTEST_SKIP() << "judges are not installed";
+    ASSERT_TRUE(bytes) << "judges are not shipped";
     auto judges = menuhost::parseJudges(*bytes);
     int slots = 0;
     for (int count : judges.JudgeCounts) slots += count;
@@ -53,7 +56,7 @@ TEST(ContestData, EveryBeachHasJudgesForTheTricks) {
 TEST(ContestData, RostersFillEighteenRecordsAndEveryStop) {
   for (const char* name : {"tournamentm.val", "tournamentf.val"}) {
     auto bytes = gameFile(name);
-    if (!bytes) GTEST_SKIP() << name << " is not installed";
+    ASSERT_TRUE(bytes) << name << " is not shipped";
     auto roster = menuhost::parseRoster(*bytes);
     EXPECT_EQ(roster.Count, 18) << name;
     for (int i = 0; i < roster.Count; ++i) EXPECT_STRNE(roster.Riders[i].Name, "") << name << i;
