@@ -11,6 +11,7 @@
 #include "host/config/config.h"
 #include "host/crashexit.h"
 #include "host/debuglog.h"
+#include "host/entryscreens.h"
 #include "host/files/fileservices.h"
 #include "host/hoststate.h"
 #include "host/input/input.h"
@@ -24,6 +25,8 @@
 #include "platform/plat/clock.h"
 #include "platform/plat/files.h"
 #include "platform/plat/input.h"
+#include "platform/plat/library.h"
+#include "platform/plat/platform.h"
 #include "platform/plat/process.h"
 #include "platform/plat/vk.h"
 #include "platform/plat/window.h"
@@ -63,7 +66,7 @@ bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
 
 // Shows the timed screens "<key>%d =" / "<bitmap>" for n = 1, 2, ... until a key of 0.
 void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
-  int held = -1;  // a key that skipped a screen skips no other while it stays down
+  ScreenKeys keys;
   for (int n = 1;; ++n) {
     char key[64];
     char bitmap[64];
@@ -78,17 +81,7 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
       vxCall(VX_PageFlip, MyWindow);
       CheckMessages();
       if (plat::millis() - shown >= static_cast<uint32_t>(seconds) * 1000u) break;
-      if (held >= 0) {
-        if (!vKey(held)) held = -1;
-        continue;
-      }
-      int pressed = -1;
-      for (int vk = 0; vk <= 254 && pressed < 0; ++vk)
-        if (vk != vk::Return && vKey(vk)) pressed = vk;
-      if (pressed >= 0) {
-        held = pressed;
-        break;
-      }
+      if (keys.pressed([](int vk) { return vKey(vk) != 0; })) break;
     }
   }
 }
@@ -137,11 +130,21 @@ void FormCreate() {
   seedRandom(plat::unixSeconds());
 }
 
+// Headless, the engine's silent sound keeps time by the virtual clock, so a sound "plays"
+// for the same ticks in every run. The hook is the engine's own, not one of the game's names.
+void useVirtualSoundClock() {
+  if (!plat::headless()) return;
+  using SetClock = void (*)(uint32_t (*)());
+  if (auto set = reinterpret_cast<SetClock>(plat::libSymbol(vxStaticHandle(), "VXHOST_SetSoundClock")))
+    set(&plat::millis);
+}
+
 void Timer1Timer() {
   HTRACE("VORLIX::Timer1Timer");
   QH.TraceStep = 1;
   copyText(windir, sizeof windir, kTempDir);
   vxCall(VX_SetFileCallback, myhandler);
+  useVirtualSoundClock();
   QH.TraceStep = 2;
   Init();
   QH.TraceStep = 3;

@@ -3,8 +3,12 @@
 
 #include <cstdint>
 
+#include "menuhost/api/menuhost.h"
 #include "menuhost/language_text.h"
 #include "menuhost/save_data.h"
+#include "menuhost/scoring_state.h"
+#include "menuhost/status_state.h"
+#include "menuhost/tour_state.h"
 
 namespace menuhost {
 
@@ -44,6 +48,7 @@ struct ShackChoices {
   int32_t Beach = 0;
   uint8_t Ready[2] = {};        // two-player versus: the player waits at the beach stage
   uint8_t ResumeAtRider = 0;    // the next shack visit starts at the rider stage
+  int32_t PlayerCount = 1;      // 2 in two-player versus, else 1
 };
 
 constexpr int kUiSoundRingSize = 10;
@@ -67,6 +72,11 @@ struct ModuleState {
   LanguageText Text;
   MenuState Menu;
   ShackChoices Shack;
+  ScoringState Score;
+  TourState Tour;
+  StatusState Status;
+  // The running catch-wave phase's record, from `CW_Init` to `CW_Done`; null otherwise.
+  const CatchWaveParams* CatchWave = nullptr;
 };
 
 // The instance.

@@ -31,13 +31,16 @@ bool IsWordChar(char c) {
 }
 
 std::string NthWord(std::string_view line, int n) {
-  int word = 1;
+  // Word 1 starts at the line's start (empty when a separator stands there); every later
+  // word starts after a whole run of separators, so aligned columns read as one word each.
   size_t start = 0;
-  for (size_t i = 0; i <= line.size(); ++i) {
-    if (i < line.size() && IsWordChar(line[i])) continue;
-    if (word == n) return std::string(line.substr(start, i - start));
-    ++word;
-    start = i + 1;
+  for (int word = 1; start <= line.size(); ++word) {
+    size_t end = start;
+    while (end < line.size() && IsWordChar(line[end])) ++end;
+    if (word == n) return std::string(line.substr(start, end - start));
+    if (end == line.size()) break;
+    while (end < line.size() && !IsWordChar(line[end])) ++end;
+    start = end;
   }
   return {};
 }

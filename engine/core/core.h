@@ -170,6 +170,9 @@ MaterialSnapshot snapshotMaterial(int id);
 glm::mat4 projection(const View& v, float nearPlane, float farPlane);  // eye to GL clip
 std::vector<glm::mat4> nodeMatrices(const ModelData& m, const Pose& pose);  // model space
 void recordImmediate(int code);
+// A queue item with the state every add captures; the material's state joins it.
+Item beginItem(VxRecordKind kind, int id);
+void addMaterialSnapshot(Item& item, int material);
 bool equalsNoCase(const std::string& a, const std::string& b);
 float textWidth(int font, const char* text);  // layout units at scale 1
 

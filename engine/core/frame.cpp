@@ -26,9 +26,9 @@ DrawList& drawList() {
 
 // VORLIX_SCREENSHOT="<flip>:<file>[,<flip>:<file>...]": the file named for this flip.
 std::string screenshotFor(int flip) {
-  const char* spec = std::getenv("VORLIX_SCREENSHOT");
-  if (!spec) return {};
-  std::string all = spec;
+  const char* list = std::getenv("VORLIX_SCREENSHOT");
+  if (!list) return {};
+  std::string all = list;
   size_t start = 0;
   while (start <= all.size()) {
     size_t comma = all.find(',', start);

@@ -96,6 +96,7 @@ glm::vec3 lightAt(const Item& it, const Material& m, glm::vec3 normal) {
 
 void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
   const ModelData& md = *it.model;
+  const glm::vec3 eye = glm::vec3(glm::inverse(it.view.view)[3]);
   for (size_t n = 0; n < md.model.nodes.size(); ++n) {
     int mesh = md.model.nodes[n].mesh;
     if (mesh < 0) continue;
@@ -128,8 +129,10 @@ void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
           uint32_t i = part.indices[t + k];
           corner[k] = glm::vec3(m * glm::vec4(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2], 1));
         }
+        // Without normals in the file, a face is lit as seen from the side the camera sees.
         glm::vec3 flat = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
         flat = glm::length(flat) > 0 ? glm::normalize(flat) : glm::vec3(0, -1, 0);
+        if (glm::dot(flat, eye - corner[0]) < 0) flat = -flat;
         for (int k = 0; k < 3; ++k) {
           uint32_t i = part.indices[t + k];
           glm::vec3 normal = part.normals.empty()

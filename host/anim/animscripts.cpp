@@ -6,6 +6,7 @@ namespace host {
 int AnimScriptTable::load(const char* name) {
   if (!name) return -1;
   auto [slot, existed] = sources_.registerItem(name);
+  if (!slot) return -1;  // no registry entry to share the script by
   if (existed) return *slot;
 
   int n = 0;

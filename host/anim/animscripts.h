@@ -16,10 +16,10 @@ inline constexpr int kAnimScripts = 50;
 
 // What the table needs from the rest of the host.
 struct AnimScriptSources {
-  // RegisterItem(name): the slot field of the registry item of that name, and whether the
-  // item existed already (its reference count went up) rather than being created now.
+  // RegisterItem(name): the slot field of the registry item of that name (null when there
+  // is none), and whether the item existed already rather than being created now.
   std::function<std::pair<int*, bool>(const char* name)> registerItem;
-  // Copies the script file (disk first, then the banks) to "temp\<name>" and answers that
+  // Copies the script file (disk first, then the banks) into temp and answers the copy's
   // path; a file found nowhere ends the run.
   std::function<std::string(const char* name)> extractToTemp;
   // One debug-log line.

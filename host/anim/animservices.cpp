@@ -1,15 +1,12 @@
 // The animation-script services vAS_Load, vAS_GetAnim, vAS_SetAnim and vAS_Animate: the
-// script table bound to the item registry, the file reader, temp and the debug log.
+// script table bound to the item registry, the copy into temp and the debug log.
 #include "host/anim/animservices.h"
 
-#include <filesystem>
-
 #include "host/anim/animscripts.h"
-#include "host/files/fileio.h"
+#include "host/debuglog.h"
+#include "host/files/fileservices.h"
 #include "host/resources/registry.h"
-#include "host/tempfiles.h"
 #include "host/trace.h"
-#include "platform/plat/files.h"
 
 namespace host {
 namespace {
@@ -17,30 +14,13 @@ namespace {
 // The registry item of the name, and whether it was there before.
 std::pair<int*, bool> registerScript(const char* name) {
   const bool existed = RegisterItem(name) != 0;
-  return {&ritem->Slot, existed};
-}
-
-// Copies the script into temp and answers the copy's path. A name that is not a plain
-// relative name would write outside temp: it is refused, and the script stays empty.
-std::string extractScript(const char* name) {
-  if (!plat::isSafeRelativePath(name)) {
-    vDOUT("Animation script name refused: %s", name);
-    return "";
-  }
-  fileio file(name);  // disk first, then the banks; a file found nowhere ends the run
-  const std::string path = tempPath(name);
-  std::error_code ec;  // a name with folders gets them below temp
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!file.writetofile(path.c_str())) {
-    vDOUT("*Can't write file: [%s]", path.c_str());
-    return "";
-  }
-  noteTempFile(path);
-  return path;
+  return {ritem ? &ritem->Slot : nullptr, existed};
 }
 
 AnimScriptTable& scripts() {
-  static AnimScriptTable table({registerScript, extractScript,
+  // copyToTemp: disk first, then the banks, into "temp/<name>"; a name found nowhere, or
+  // one that would reach outside temp, ends the run.
+  static AnimScriptTable table({registerScript, copyToTemp,
                                 [](const std::string& line) { vDOUT("%s", line.c_str()); }});
   return table;
 }

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
+#include "host/crashexit.h"
+#include "host/debuglog.h"
 #include "host/files/banksearch.h"
 #include "platform/plat/files.h"
 
@@ -14,8 +17,13 @@ namespace {
 constexpr size_t kMaxFileSize = 0x7FFFFFFF;
 }  // namespace
 
+bool isDiskFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name) {
-  if (std::optional<std::string> path = plat::resolveCI(name)) {
+  if (std::optional<std::string> path = plat::resolveCI(name); path && isDiskFile(*path)) {
     if (std::optional<std::vector<uint8_t>> bytes = plat::readFile(*path)) return bytes;
   }
   return extract_file(name);
@@ -26,7 +34,13 @@ fileio::fileio(const char* name) { open(name); }
 fileio::~fileio() { close(); }
 
 void fileio::open(const char* name) {
-  if (!tryOpen(name)) fileNotFound(name);
+  if (tryOpen(name)) return;
+  // Found on disk but unreadable, and in no bank either.
+  if (plat::resolveCI(name)) {
+    vDOUT("*Couldn't open DOS file: %s", name);
+    crashExit(CAUSE_NOT_FOUND, name);
+  }
+  fileNotFound(name);
 }
 
 bool fileio::tryOpen(const char* name) {

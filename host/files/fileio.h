@@ -12,6 +12,9 @@ namespace host {
 // A line holds at most this many characters; the rest of a longer line is skipped.
 constexpr int kLineChars = 254;
 
+// True for a regular file (a folder of that name is no file).
+bool isDiskFile(const std::string& path);
+
 // The bytes of `name`: from disk when a file of that name is there, else from the first
 // bank that holds it. Nothing when neither has it.
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name);

@@ -73,7 +73,7 @@ int vBFileOpen(const char* name, const char* mode) {
   const bool reading = mode[0] == 'r';
   const std::optional<std::string> path =
       reading ? plat::resolveCI(name) : plat::createPathCI(name);
-  if (!path) return 0;
+  if (!path || (reading && !isDiskFile(*path))) return 0;
   bfile = std::fopen(path->c_str(), mode);
   return bfile != nullptr ? 1 : 0;
 }
@@ -104,7 +104,9 @@ int vFileExists(const char* format, ...) {
   va_start(args, format);
   const std::string name = formatName(format, args);
   va_end(args);
-  FILE* f = plat::openCI(name, "rb");
+  const std::optional<std::string> path = plat::resolveCI(name);
+  if (!path || !isDiskFile(*path)) return 0;
+  FILE* f = std::fopen(path->c_str(), "rb");
   if (f == nullptr) return 0;
   std::fclose(f);
   return 1;
@@ -131,6 +133,16 @@ std::string copyToTemp(const char* name) {
 
 void myhandler(char* name, char* path) {
   HTRACE("VORLIX::myhandler");
+  // The engine asks with a leading '?' when a missing file is an answer, not a failure
+  // (its VX_GetFile: the front end keeps its defaults without save.val or text.val).
+  if (name != nullptr && name[0] == kProbePrefix) {
+    ++name;
+    const std::optional<std::string> relative = tempRelativeName(name);
+    if (!relative || !loadGameFile(name)) {
+      path[0] = '\0';
+      return;
+    }
+  }
   const std::optional<std::string> relative = tempRelativeName(name != nullptr ? name : "");
   if (relative && tempPath(*relative).size() + 1 > kEnginePathChars) {
     vDOUT("*Path too long: [%s]", tempPath(*relative).c_str());

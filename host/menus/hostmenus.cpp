@@ -8,6 +8,7 @@
 #include "enginebind/vxunit.h"
 #include "host/config/config.h"
 #include "host/config/controls.h"
+#include "host/input/dxinput.h"
 #include "host/input/input.h"
 #include "host/mainloop.h"
 #include "host/menus/menus.h"
@@ -18,13 +19,6 @@
 #include "platform/plat/clock.h"
 
 namespace host {
-
-// The joystick layer's per-device queries (host/input).
-int DXI_Left(int j);
-int DXI_Right(int j);
-int DXI_Up(int j);
-int DXI_Down(int j);
-int DXI_Fire(int j, int b);
 
 namespace {
 

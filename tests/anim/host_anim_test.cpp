@@ -99,6 +99,15 @@ TEST_F(HostAnimScripts, ScriptThatCannotBeReopenedStaysEmpty) {
   EXPECT_EQ(lost.animate(s, 1), 0);
 }
 
+TEST_F(HostAnimScripts, NoRegistryEntryMeansNoScript) {
+  host::AnimScriptSources sources = host.sources();
+  sources.registerItem = [](const char*) { return std::pair<int*, bool>(nullptr, false); };
+  host::AnimScriptTable full(sources);
+  EXPECT_EQ(full.load("player.bad"), -1);
+  EXPECT_TRUE(host.extracted.empty());
+  EXPECT_EQ(full.animate(-1, 1), 0);
+}
+
 TEST_F(HostAnimScripts, FiftyFirstScriptIsRefusedAndTheOthersKeepWorking) {
   for (int i = 0; i < 51; ++i) host.files["s" + std::to_string(i) + ".bad"] = "anim a\n1-2\n";
   for (int i = 0; i < 50; ++i) ASSERT_EQ(table->load(("s" + std::to_string(i) + ".bad").c_str()), i);

@@ -2,6 +2,8 @@
 // callback that answers as the host does ("<folder>\\<name>").
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,8 +38,13 @@ inline std::string& fileDir() {
   return dir;
 }
 
+// As the host does: a name asked with a leading '?' is a probe, answered with an empty path
+// when the file is not there.
 inline void hostFileCallback(char* name, char* result) {
+  bool probe = name[0] == '?';
+  if (probe) ++name;
   std::snprintf(result, 260, "%s\\%s", fileDir().c_str(), name);
+  if (probe && access((fileDir() + "/" + name).c_str(), F_OK) != 0) result[0] = '\0';
 }
 
 inline void putFile(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -1,6 +1,10 @@
 // The main loop's timing rules as functions of the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "host/entryscreens.h"
 #include "host/mainloop.h"
 
 namespace {
@@ -43,6 +47,38 @@ TEST(MainLoopTiming, ForcedDrawRebasesSoTheNextTickIsDue66msLater) {
     EXPECT_EQ(now - start, 33u * static_cast<uint32_t>(frame - 1));
     EXPECT_FALSE(host::tickDue(now + 65, start, frame + 1));
     EXPECT_TRUE(host::tickDue(now + 66, start, frame + 1));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Frames of key states: each frame lists the codes down.
+TEST(EntryScreenKeys, HoldingOneKeySkipsOneScreenOnly) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int>> frames;
+    std::vector<bool> pressed;
+  } cases[] = {
+      {"a held key ends one screen", {{0x41}, {0x41}, {0x41}}, {true, false, false}},
+      {"released, the same key counts again", {{0x41}, {}, {0x41}}, {true, false, true}},
+      {"another key while the first is held does not count", {{0x41}, {0x41, 0x42}, {0x42}},
+       {true, false, false}},
+      {"the frame of the release does not count", {{0x41}, {0x42}, {0x42}}, {true, false, true}},
+      {"Return never counts", {{13}, {13, 0x20}}, {false, true}},
+      {"code 255 is outside the scan", {{255}}, {false}},
+      {"code 0 counts", {{0}}, {true}},
+  };
+  for (const Case& c : cases) {
+    host::ScreenKeys keys;
+    for (size_t f = 0; f < c.frames.size(); ++f) {
+      const auto& downKeys = c.frames[f];
+      const bool got = keys.pressed([&](int vk) {
+        return std::find(downKeys.begin(), downKeys.end(), vk) != downKeys.end();
+      });
+      EXPECT_EQ(got, c.pressed[f]) << c.what << ", frame " << f;
+    }
   }
 }
 

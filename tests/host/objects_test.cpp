@@ -109,6 +109,16 @@ TEST_F(ObjectTables, KillIgnoresNullAndUnknownObjects) {
   EXPECT_NE(host::Normal[0].Instance, nullptr);
 }
 
+TEST_F(ObjectTables, FrozenStateStillCallsEveryObject) {
+  spawn(0, 0);
+  spawn(1, 11);
+  spawn(3, 31);
+  QH.GameState = GS_FROZEN;
+  clearLogs();
+  DoLogics();
+  EXPECT_EQ(debugLog(), (std::vector<std::string>{"game main 1", "frozen 11", "frozen 31"}));
+}
+
 TEST_F(ObjectTables, SlowMotionRunsOddTicksAndSweepsThere) {
   spawn(0, 0);
   void* probe = spawn(3, 31);

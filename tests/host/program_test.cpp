@@ -100,6 +100,15 @@ TEST_F(Program, ScriptedAltF4EndsANormalRun) {
   EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so")));   // our copies are gone
 }
 
+TEST_F(Program, SameScriptAndDataGiveTheSameDebugLog) {
+  const std::string env = "TESTGAME_SPAWN=1:11,3:31";
+  ASSERT_EQ(run(env), 0);
+  const std::string first = dir.read("rdebug.txt");
+  ASSERT_EQ(run(env), 0);
+  EXPECT_EQ(dir.read("rdebug.txt"), first);
+  EXPECT_NE(first.find("draw 31"), std::string::npos);
+}
+
 TEST_F(Program, FirstFiveTicksRunBackToBackAndTheSixthIsDrawn) {
   ASSERT_EQ(run(), 0) << dir.read("stderr.txt");
   const std::vector<int> drawn = drawnTicks();
@@ -118,6 +127,17 @@ TEST_F(Program, LateTickAfterAClockJumpIsNotDrawn) {
   EXPECT_EQ(std::find(drawn.begin(), drawn.end(), 21), drawn.end());
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 20), drawn.end());
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 22), drawn.end());
+}
+
+TEST_F(Program, AfterFocusLossAndMinimisingTheLoopCatchesUpWithinSixTicks) {
+  // Inactive from tick 5 until 3 s; minimised from tick 8 until 3.5 s.
+  dir.write("script.txt",
+            "@5 window focus-lost\n@3000ms window focus-gained\n"
+            "@8 window minimize\n@3500ms window restore\n");
+  ASSERT_EQ(run("TESTGAME_QUIT_AT=25"), 0);
+  std::vector<int> expected = {1, 2, 3, 4, 5};
+  for (int t = 11; t <= 25; ++t) expected.push_back(t);  // 6 to 10 run back to back
+  EXPECT_EQ(drawnTicks(), expected);
 }
 
 TEST_F(Program, GameControllerQuitRequestEndsTheLoop) {

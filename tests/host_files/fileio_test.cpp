@@ -107,6 +107,12 @@ TEST_F(FileLookup, FileFoundNowhereEndsTheRunWithCause2) {
             std::string::npos);
 }
 
+TEST_F(FileLookup, UnreadableDiskFileEndsTheRunWithCause2) {
+  std::filesystem::create_directory(path("level.lev"));  // found by name, but no file
+  EXPECT_EQ(exitCodeOf([] { host::fileio f("LEVEL.LEV"); }), 2);
+  EXPECT_NE(readText("rdebug.txt").find("*Couldn't open DOS file: LEVEL.LEV"), std::string::npos);
+}
+
 TEST_F(FileLookup, LineFileServicesReadTheFormattedName) {
   writeText("k1.arcade", "first\r\nsecond\r\n");
   host::vOpenFile("k%d.arcade", 1);
@@ -125,6 +131,8 @@ TEST_F(FileLookup, FileExistsLooksOnDiskOnly) {
   EXPECT_EQ(host::vFileExists("replay.%d", 4), 0);
   EXPECT_EQ(host::vFileExists("banked.val"), 0);
   EXPECT_EQ(host::vFileExists("%s", "../replay.3"), 0);
+  std::filesystem::create_directory(path("replay.9"));
+  EXPECT_EQ(host::vFileExists("replay.9"), 0);  // a folder is no file
 }
 
 TEST_F(FileLookup, BinaryFileWritesAndReadsBack) {
@@ -157,6 +165,21 @@ TEST_F(FileLookup, EngineCallbackCopiesTheFileBelowTemp) {
   host::myhandler(nested, path);
   EXPECT_STREQ(path, "temp/sub/tex.bmp");
   EXPECT_EQ(readText("temp/sub/tex.bmp"), "tex");
+}
+
+TEST_F(FileLookup, EngineProbeAnswersEmptyForAMissingFileAndCopiesAFoundOne) {
+  writeBank("data.bnk", {{"SAVE.VAL", bytesOf("1\n8\n6\n4\n")}});
+  char path[host::kEnginePathChars] = "unchanged";
+  char missing[] = "?text.val";
+  host::myhandler(missing, path);
+  EXPECT_STREQ(path, "");
+  char outside[] = "?../x.val";
+  host::myhandler(outside, path);
+  EXPECT_STREQ(path, "");
+  char found[] = "?save.val";
+  host::myhandler(found, path);
+  EXPECT_STREQ(path, "temp/save.val");
+  EXPECT_EQ(readText("temp/save.val"), "1\n8\n6\n4\n");
 }
 
 TEST_F(FileLookup, EngineCallbackRefusesNamesOutsideTemp) {

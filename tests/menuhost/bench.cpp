@@ -50,9 +50,11 @@ namespace {
 
 std::string dataFolder;
 
-// The host's part: the path of a data file, or nothing when the bench has no such file.
+// The host's part: the path of a data file, or nothing when the bench has no such file. A
+// leading '?' marks the engine's probe, answered the same way here.
 void fileCallback(char* name, char* result) {
   result[0] = '\0';
+  if (name[0] == '?') ++name;
   auto path = plat::resolveCI(name, dataFolder);
   if (path) std::snprintf(result, 260, "%s", path->c_str());
 }

@@ -26,6 +26,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{" SPIN 10 20 1.5 4", 1, ""},
                       WordCase{" SPIN 10 20 1.5 4", 2, "SPIN"},
                       WordCase{"air_roll,3", 2, "3"},
+                      WordCase{"cutback    2  8\t 4 14", 2, "2"},
+                      WordCase{"cutback    2  8\t 4 14", 4, "4"},
+                      WordCase{"cutback    2  8\t 4 14", 5, "14"},
+                      WordCase{"  SPIN  10", 2, "SPIN"},
+                      WordCase{"  SPIN  10", 3, "10"},
+                      WordCase{"SPIN 10  ", 3, ""},
                       WordCase{"", 1, ""}));
 
 TEST(TextHelpers, CaseCopiesTouchOnlyLetters) {

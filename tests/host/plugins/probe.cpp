@@ -19,7 +19,10 @@ class PROBE : public OBJBASE {
   }
   void Main() override {
     VTRACE("PROBE::Main");
-    if (HostGlobals->GameState == GS_FROZEN) return;
+    if (HostGlobals->GameState == GS_FROZEN) {
+      HostCalls->vDOUT("frozen %d", id);  // called, and skips its logic
+      return;
+    }
     HostCalls->vDOUT("main %d", id);
   }
   void Draw() override {
