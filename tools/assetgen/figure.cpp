@@ -240,8 +240,9 @@ std::vector<Key> buildRiderKeys() {
   k.push_back({370, withTurn(dk, Torso, {0, -15, -18})});
   k.push_back({380, withTurn(withTurn(dk, ArmUpperR, {60, 40, 0}), ArmUpperL, {60, -40, 0})});
   k.push_back({400, withTurn(dk, Torso, {15, 0, 0})});
-  k.push_back({410, withTurn(dk, Torso, {0, 20, 25})});
-  k.push_back({420, withTurn(dk, Torso, {0, -20, -25})});
+  // In the air with a direction: the lean of the turn with the outside arm thrown wide.
+  k.push_back({410, withTurn(withTurn(dk, Torso, {0, 20, 25}), ArmUpperR, {50, 45, 0})});
+  k.push_back({420, withTurn(withTurn(dk, Torso, {0, -20, -25}), ArmUpperL, {50, -45, 0})});
   k.push_back({440, lie});
   for (int f = 450; f <= 469; f += 5) k.push_back({f, paddling((f - 450) / 20.0f)});
   k.push_back({469, paddling(19 / 20.0f)});
