@@ -10,6 +10,7 @@
 #include "engine/formats/mad.h"
 #include "engine/formats/model.h"
 #include "engine/formats/vat.h"
+#include "engine/wave/wave_animation.h"
 #include "tests/assets/dataset.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/speech.h"
@@ -324,15 +325,39 @@ TEST_F(EngineOnData, FontsHaveTheGlyphsTheScreensDraw) {
   }
 }
 
-TEST(Sounds, EveryClipDecodesWithALengthThatFitsItsUse) {
+TEST_F(EngineOnData, WaveAnimationsAreTheEnginesWaves) {
+  for (const char* name : {"wave1.ase", "catch_wave_01.ase"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    const vx::wave::ParsedAnimation parsed = vx::wave::parseWaveAnimation(b);
+    ASSERT_TRUE(parsed.ok) << name << ": " << parsed.error;
+    // The break phase runs 0 (flat) to 1 (broken).
+    EXPECT_LE(parsed.animation.times.front(), 0.0f) << name;
+    EXPECT_GE(parsed.animation.times.back(), 1.0f) << name;
+    auto load = reinterpret_cast<void (*)(const char*)>(dlsym(vx().handle, "VX_WaveLoadAnimation"));
+    ASSERT_NE(load, nullptr);
+    load(name);
+    EXPECT_EQ(errors(), "") << name;
+  }
+}
+
+TEST_F(EngineOnData, EveryClipDecodesWithALengthThatFitsItsUse) {
   const std::vector<uint8_t> words = readBytes(fs::path(ASSETS_SOURCES) / "speech.txt");
   const std::vector<uint8_t> songs = readBytes(fs::path(ASSETS_SOURCES) / "songs.txt");
   std::set<std::string> spoken, music;
   for (const auto& c : assetgen::parseClips(std::string(words.begin(), words.end())).clips) spoken.insert(lower(c.name + ".wav"));
   for (const auto& c : assetgen::parseSongs(std::string(songs.begin(), songs.end())).songs) music.insert(lower(c.name + ".wav"));
+  auto init = reinterpret_cast<int (*)(void*, int)>(dlsym(vx().handle, "VQ_Init"));
+  auto alloc = reinterpret_cast<int (*)()>(dlsym(vx().handle, "VQ_AllocSound"));
+  auto loadSound = reinterpret_cast<void (*)(int, char*, int)>(dlsym(vx().handle, "VQ_LoadSound"));
+  ASSERT_TRUE(init && alloc && loadSound);
+  init(nullptr, 0);
   int count = 0;
   for (const std::string& name : censusFiles(".wav")) {
     ++count;
+    if (count % 10 == 1) {  // through the engine's own loader, a tenth of them (it keeps them all)
+      loadSound(alloc(), s(name), 0);
+      EXPECT_EQ(errors(), "") << name;
+    }
     std::string why;
     const auto pcm = assetgen::decodeWav(readBytes(staged(name)), &why);
     ASSERT_TRUE(pcm) << name << ": " << why;
