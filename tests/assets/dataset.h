@@ -92,7 +92,13 @@ inline void fileCallback(char* name, char* result) {
 
 inline std::string errorFile() { return (std::filesystem::path(testing::TempDir()) / "assets_vx.err").string(); }
 
-// The engine, headless, reading the generated files; errors() is what it has complained of.
+// What the engine has complained of since the error file was last removed.
+inline std::string errors() {
+  const std::vector<uint8_t> b = readBytes(errorFile());
+  return {b.begin(), b.end()};
+}
+
+// The engine, headless, reading the generated files.
 class EngineOnData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -110,10 +116,6 @@ class EngineOnData : public ::testing::Test {
     static std::deque<std::string> keep;
     keep.push_back(text);
     return keep.back().data();
-  }
-  static std::string errors() {
-    const std::vector<uint8_t> b = readBytes(errorFile());
-    return {b.begin(), b.end()};
   }
 };
 
