@@ -130,8 +130,8 @@ TEST_F(Look, RiderLiesOnItsBoardOnTheFaceOfTheWave) {
   EXPECT_EQ(errors(), "");
   // The wave fills the lower frame; the rider's red wetsuit and board sit in the middle.
   EXPECT_LT(share(im, 0, 300, 640, 480, background), 0.01);
-  const auto red = [](Rgb c) { return c.r > 110 && c.r > c.g + 50 && c.r > c.b + 50; };
-  EXPECT_GT(share(im, 120, 80, 520, 360, red), 0.025);
+  const auto red = [](Rgb c) { return c.r > 70 && c.r > 2 * c.g && c.r > 2 * c.b; };
+  EXPECT_GT(share(im, 120, 80, 520, 360, red), 0.05);
   EXPECT_LT(share(im, 0, 0, 100, 100, red), 0.01);
 }
 
