@@ -136,12 +136,12 @@ TEST_F(EngineOnData, SkeletonsCoverTheFramesTheirCallersUse) {
     int lastFrame;    // the highest frame a caller shows
   };
   const Case cases[] = {
-      {"zabo_skin.3dx", "boader.ase", "zabo.vat", 599},   {"KRELL_skin.3dx", "boader.ase", "KRELL.vat", 599},
-      {"nimu.3dx", "boader.ase", "nimu.vat", 599},        {"tobek.3dx", "boader.ase", "tobek.vat", 599},
-      {"tavrin_skin.3df", "boader.ase", "tavrin.vat", 599}, {"ULBO_skin.3df", "boader.ase", "ULBO.vat", 599},
-      {"quorn.3dx", "boader.ase", "quorn.vat", 599},      {"DUNMO_skin.3dx", "boader.ase", "DUNMO.vat", 599},
-      {"WEX_LO_skin.3dx", "boader.ase", "WEX_LO.vat", 599}, {"lumora.3dx", "boader.ase", "lumora.vat", 599},
-      {"board_01.3df", "boader.ase", "board_01.vat", 599}, {"board_01.3df", "boarder.ase", "board_01.vat", 599},
+      {"zabo_skin.3dx", "boader.ase", "zabo.vat", 620},   {"KRELL_skin.3dx", "boader.ase", "KRELL.vat", 620},
+      {"nimu.3dx", "boader.ase", "nimu.vat", 620},        {"tobek.3dx", "boader.ase", "tobek.vat", 620},
+      {"tavrin_skin.3df", "boader.ase", "tavrin.vat", 620}, {"ULBO_skin.3df", "boader.ase", "ULBO.vat", 620},
+      {"quorn.3dx", "boader.ase", "quorn.vat", 620},      {"DUNMO_skin.3dx", "boader.ase", "DUNMO.vat", 620},
+      {"WEX_LO_skin.3dx", "boader.ase", "WEX_LO.vat", 620}, {"lumora.3dx", "boader.ase", "lumora.vat", 620},
+      {"board_01.3df", "boader.ase", "board_01.vat", 620}, {"board_01.3df", "boarder.ase", "board_01.vat", 620},
       {"gen_guy_01.3dx", "boarder.ase", "gen_guy_01.vat", 489}, {"gen_girl_01.3dx", "boarder.ase", "gen_girl_01.vat", 489},
       {"logo.3dx", "logo.ase", "logo.vat", 45},           {"score.3dx", "score.ase", "score.vat", 400},
       {"win.3dx", "win.ase", nullptr, 1000},              {"win2.3dx", "win.ase", nullptr, 1000},
@@ -202,12 +202,13 @@ TEST_F(EngineOnData, EveryRiderPoseIsItsOwnShape) {
       most = std::max(most, std::hypot(a[i].x - b[i].x, a[i].y - b[i].y, a[i].z - b[i].z));
     return most;
   };
-  // The standing set, the drop-knee set, the swim frame and the paddle stroke's splash
-  // frames: each differs from every other of its set by a hand or foot moved at least
-  // 5 model units (half a world unit at the riders' scale).
+  // The standing set; the drop-knee set; lying, holding up, drop-knee, floating, riding
+  // in, and the shack's idle, focus and picked; the paddle stroke's splash frames: each
+  // differs from every other of its set by a hand or foot moved at least 5 model units
+  // (half a world unit at the riders' scale).
   const std::vector<std::vector<int>> sets = {{1, 40, 60, 80, 200, 220, 240, 260},
                                               {330, 350, 360, 370, 380, 400, 410, 420},
-                                              {1, 330, 450, 500},
+                                              {1, 280, 330, 430, 450, 500, 560, 590},
                                               {472, 476, 482, 486}};
   for (const auto& set : sets)
     for (size_t i = 0; i < set.size(); ++i)

@@ -110,7 +110,7 @@ TEST_F(Look, RiderLiesOnItsBoardOnTheFaceOfTheWave) {
   auto animate = reinterpret_cast<void (*)(int)>(fn("VX_WaveAnimate"));
   auto scale = reinterpret_cast<void (*)(float, float, float)>(fn("VX_WaveScale"));
   ASSERT_TRUE(create && loadWave && setTime && animate && scale);
-  create(10000, 32, 30.0f, vx().VX_GetMatNum(s("surf_3")), vx().VX_GetMatNum(s("surfback_3")), 5.0f, 1.0f);
+  create(10000, 32, 30.0f, vx().VX_GetMatNum(s("surf_1")), vx().VX_GetMatNum(s("surfback_1")), 5.0f, 1.0f);
   loadWave("wave1.ase");
   for (int c = 0; c <= 32; ++c) setTime(c, 0.35f);
   animate(10000);
@@ -154,8 +154,8 @@ TEST_F(Look, MainMenuShowsTheLogoOverTheDeep) {
 TEST_F(Look, ShackRoomSurroundsTheLineUp) {
   const int room = load("shack_env.3dx");
   vx().VX_LoadMatProperties(s("shack.mad"));
-  const int rider = load("quorn_shack.3dx");
-  vx().VX_LoadAnimation(rider, s("boader.ase"), nullptr, 0, 0);
+  const int rider = load("quorn.3dx");
+  vx().VX_LoadAnimation(rider, s("boader.ase"), s("quorn.vat"), 0, 0);
   vx().VX_Animate(rider, 500);
   vx().VX_SetCameraVector(0, -15, 0, 15, -1, -20);  // turned to the rider of slot 0
   vx().VX_AddObject(room, 0, 0, 0, 0, 0, 0, 1);

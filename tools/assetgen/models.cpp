@@ -34,8 +34,8 @@ Rgba rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; 
 
 // --- people --------------------------------------------------------------------------------
 
-// Each character's look, by the character's name (skin files and shack meshes of the same
-// character look alike).
+// Each character's look, by the name in its files (the two files of one character look
+// alike; the select shack shows the same skins).
 Look lookOf(const std::string& who) {
   static const std::map<std::string, Look> looks = {
       {"zabo", {rgb(30, 60, 160), rgb(250, 200, 30), rgb(230, 180, 140), rgb(60, 40, 20), 1.1f, false}},
@@ -48,11 +48,6 @@ Look lookOf(const std::string& who) {
       {"dunmo", {rgb(60, 60, 70), rgb(250, 140, 0), rgb(170, 120, 80), rgb(50, 30, 15), 1.08f, false}},
       {"wex_lo", {rgb(0, 150, 170), rgb(250, 250, 80), rgb(240, 205, 175), rgb(120, 60, 30), 0.95f, false}},
       {"lumora", {rgb(120, 200, 255), rgb(20, 40, 120), rgb(245, 210, 180), rgb(150, 40, 30), 0.9f, true}},
-      {"gasko", {rgb(250, 230, 40), rgb(20, 20, 160), rgb(210, 160, 120), rgb(40, 25, 10), 1.1f, false}},
-      {"renno", {rgb(20, 110, 110), rgb(250, 100, 60), rgb(190, 140, 100), rgb(10, 10, 10), 1.0f, false}},
-      {"tamsk", {rgb(130, 90, 50), rgb(240, 240, 220), rgb(225, 185, 150), rgb(90, 60, 30), 1.05f, false}},
-      {"pelko", {rgb(240, 90, 150), rgb(40, 40, 40), rgb(235, 195, 165), rgb(30, 20, 10), 0.93f, true}},
-      {"sefa", {rgb(100, 30, 60), rgb(250, 200, 220), rgb(150, 100, 70), rgb(20, 10, 5), 0.9f, true}},
       {"gen_guy", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(220, 170, 130), rgb(70, 45, 20), 1.0f, false}},
       {"gen_girl", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(235, 195, 160), rgb(140, 70, 30), 0.92f, true}},
       {"swimmer", {rgb(230, 60, 40), rgb(250, 250, 250), rgb(225, 180, 140), rgb(60, 40, 20), 0.95f, false}},
@@ -469,11 +464,6 @@ void addModels(std::vector<Asset>& out) {
   for (const char* who : {"gen_guy", "gen_girl"}) {
     out.push_back(modelFile(std::string(who) + "_01.3dx", [who, texture](const Sources& s) { return paddler(who, texture, s); }));
     out.push_back({std::string(who) + "_01.vat", [who, texture](const Sources& s) { return restVat(paddler(who, texture, s), "Z_head"); }});
-  }
-  // The select shack's line-up: every character standing, animated by boader.ase.
-  for (const char* who : {"tavrin", "gasko", "renno", "ulbo", "tamsk", "pelko", "sefa", "lumora", "tobek", "nimu", "quorn"}) {
-    const std::string stem = std::string(who) + "_shack";
-    out.push_back(modelFile(stem + ".3dx", [who, stem](const Sources&) { return person(who, stem); }));
   }
   out.push_back(modelFile("swimmer_01.3dx", [](const Sources&) { return person("swimmer", "swimmer_01"); }));
   out.push_back(modelFile("swimmer_01.ase", [](const Sources&) { return skeleton(swimmerKeys()); }));

@@ -123,9 +123,11 @@ void paintBoard(Canvas& c, const Sources& s, int n) {
   c.frame(0, 0, c.width(), c.height(), 4, mix(base, kBlack, 0.5));
 }
 
-// Water: deep blue with streaks of foam that run along the wave, tiling left to right.
-void paintSurf(Canvas& c, uint64_t seed, bool back) {
-  c.verticalGradient(back ? kDeep : mix(kSea, kFoam, 0.15), back ? mix(kDeep, kSea, 0.5) : kSea);
+// Water: blue with streaks of foam that run along the wave, tiling left to right; each
+// beach has its own tint, from green-blue in the north to deep blue at the big waves.
+void paintSurf(Canvas& c, uint64_t seed, bool back, int beach) {
+  const Color tint = mix(Color{20, 130, 140, 255}, kSea, (beach - 1) / 7.0);
+  c.verticalGradient(back ? kDeep : mix(tint, kFoam, 0.15), back ? mix(kDeep, tint, 0.5) : tint);
   Rng rng(seed);
   for (int k = 0; k < 40; ++k) {
     const double y = rng.range(0, c.height()), len = rng.range(20, 90), x = rng.range(0, c.width());
@@ -229,8 +231,14 @@ void addPictures(std::vector<Asset>& out) {
       c.radialGradient(44, 40, 110, m.light, m.dark);
       c.stripes(kPi / 3, 18, {255, 255, 255, 25});
     }));
-  out.push_back(texture("surf_3", 256, 256, [](Canvas& c, const Sources&) { paintSurf(c, hashName("surf_3"), false); }));
-  out.push_back(texture("surfback_3", 256, 256, [](Canvas& c, const Sources&) { paintSurf(c, hashName("surfback_3"), true); }));
+  // The surf of each beach (1..8): the front of the wave and its back.
+  for (int b = 1; b <= 8; ++b)
+    for (const char* side : {"surf_", "surfback_"}) {
+      const std::string name = side + std::to_string(b);
+      out.push_back(texture(name, 256, 256, [name, b, side](Canvas& c, const Sources&) {
+        paintSurf(c, hashName(name), side[4] == 'b', b);
+      }));
+    }
 
   // --- select shack, status display and catch wave -------------------------------------
   out.push_back(texture("stats_01", 256, 256, [](Canvas& c, const Sources&) {
