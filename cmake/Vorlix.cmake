@@ -25,11 +25,11 @@ function(vorlix_library target stem)
     CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE vorlix_options)
-  if(VORLIX_SANITIZE)
+  # Static libraries linked in (platform helpers, binders) stay private to each object.
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
+  if(NOT VORLIX_SANITIZE)
     # The sanitizer runtime comes from the host program, so references to it stay open.
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
-  else()
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()
 
@@ -40,11 +40,17 @@ function(vorlix_program target)
   target_link_libraries(${target} PRIVATE vorlix_options)
 endfunction()
 
-# vorlix_test(<target> SOURCES... [LIBS libs...]): a GoogleTest program registered with CTest.
+# vorlix_test(<target> SOURCES... [DISPLAY] [LIBS libs...]): a GoogleTest program registered
+# with CTest. DISPLAY marks tests that open a real display: the system's window and OpenGL
+# libraries they load are unloaded again before a leak inside them could be named, so leak
+# checking is off for them (every other sanitizer check stays on).
 function(vorlix_test target)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE vorlix_options GTest::gtest_main ${T_LIBS})
+  if(T_DISPLAY)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/display_leak_check_off.cpp)
+  endif()
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VORLIX_GAME_DIR=${VORLIX_GAME_DIR}" DISCOVERY_TIMEOUT 60)
 endfunction()

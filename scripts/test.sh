@@ -9,7 +9,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVORLIX_SANITIZE=ON \
   -DVORLIX_WERROR=ON -DVORLIX_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"

@@ -20,7 +20,8 @@ std::string appNameFromPath(const std::string& path);
 bool interactiveDesktop();
 // Starts a program of the game's folder ("CONFIG.EXE" -> "config") without a shell and
 // does not wait. Never starts anything headless or under CI; both are logged.
-void spawnDetached(const std::string& gameProgramName);
+// True when it was started.
+bool spawnDetached(const std::string& gameProgramName);
 // Opens a text file for the player to read, on an interactive desktop only.
 void openTextViewer(const std::string& path);
 // The command that opens a text file, as the crash log names it.

@@ -1,0 +1,60 @@
+// The call trace kept through the host record: one RAII guard pushes a label on entry and
+// pops and checks it on every exit path. The host and every plug-in use this same guard.
+#pragma once
+
+#include <exception>
+
+#include "host/api/globals.h"
+
+// How many labels the host's trace stack holds; deeper nesting is not recorded.
+constexpr int kTraceLabels = 101;
+
+class TraceGuard {
+ public:
+  // `fail` ends the run (the host's vFAIL); `blockPrefix` is null for a function and "F"
+  // (host) or "R" (plug-in) for a block, whose mismatch is first written as "<p>=<label>".
+  using FailFn = void (*)();
+  using LogFn = void (*)(const char* format, ...);
+
+  TraceGuard(_globals* g, const char* label, FailFn fail, LogFn log = nullptr,
+             const char* blockPrefix = nullptr)
+      : g_(g), label_(label), fail_(fail), log_(log), prefix_(blockPrefix),
+        unwinding_(std::uncaught_exceptions()) {
+    entryDepth_ = *g_->TraceDepth;
+    *g_->TraceSaved = entryDepth_;
+    if (entryDepth_ >= 0 && entryDepth_ < kTraceLabels) g_->TraceLabels[entryDepth_] = label;
+    *g_->TraceDepth += 1;
+    g_->TraceStep = 0;
+  }
+
+  // The depth must be back where this guard left it. The shared saved depth alone cannot
+  // see a callee that left without popping (every push re-saves it), so the guard also
+  // compares against the depth it found on entry. On a mismatch the stack is left as it
+  // stands, so the crash log lists every label still on it.
+  ~TraceGuard() noexcept(false) {  // a test's exit hook may throw from fail_
+    if (std::uncaught_exceptions() > unwinding_) {  // leaving through an exception
+      *g_->TraceDepth = entryDepth_;
+      *g_->TraceSaved = entryDepth_ - 1;
+      return;
+    }
+    if (*g_->TraceDepth != entryDepth_ + 1 || *g_->TraceSaved != entryDepth_) {
+      if (prefix_ && log_) log_("%s=%s", prefix_, label_);
+      fail_();
+      return;
+    }
+    *g_->TraceDepth -= 1;
+    *g_->TraceSaved -= 1;
+  }
+
+  TraceGuard(const TraceGuard&) = delete;
+  TraceGuard& operator=(const TraceGuard&) = delete;
+
+ private:
+  _globals* g_;
+  const char* label_;
+  FailFn fail_;
+  LogFn log_;
+  const char* prefix_;
+  int unwinding_;
+  int entryDepth_ = 0;
+};

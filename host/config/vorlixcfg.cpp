@@ -1,0 +1,142 @@
+// vorlix.cfg (see vorlixcfg.h), and the start-up read and the options menu's write.
+#include "host/config/vorlixcfg.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "host/config/config.h"
+#include "host/config/controls.h"
+#include "host/debuglog.h"
+#include "host/files/fileio.h"
+#include "platform/plat/files.h"
+
+namespace host {
+
+namespace {
+
+// A line's number with the standard atoi, as the reader always took it.
+class CfgReader {
+ public:
+  explicit CfgReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  int next() {
+    const size_t at = next_++;
+    return at < lines_.size() ? std::atoi(lines_[at].c_str()) : 0;
+  }
+  uint8_t next8() { return static_cast<uint8_t>(next()); }
+
+ private:
+  const std::vector<std::string>& lines_;
+  size_t next_ = 2;  // after the two header lines
+};
+
+void readPlayer(CfgReader& in, int fire, PlayerCfg& p) {
+  p.device = in.next();
+  for (uint8_t& code : p.joy) code = in.next8();
+  for (int i = 0; i < fire; ++i) p.joyFire[i] = in.next8();
+  for (uint8_t& key : p.keys) key = in.next8();
+  for (int i = 0; i < fire; ++i) p.fireKeys[i] = in.next8();
+}
+
+void add(std::string& out, int v) { out += std::to_string(v) + "\n"; }
+void add8(std::string& out, uint8_t v) { add(out, static_cast<int8_t>(v)); }
+
+void writePlayer(std::string& out, int fire, const PlayerCfg& p) {
+  add(out, p.device);
+  for (uint8_t code : p.joy) add8(out, code);
+  for (int i = 0; i < fire; ++i) add8(out, p.joyFire[i]);
+  for (uint8_t key : p.keys) add8(out, key);
+  for (int i = 0; i < fire; ++i) add8(out, p.fireKeys[i]);
+}
+
+int boundedFire(int fire) { return std::clamp(fire, 0, kMaxFire); }
+
+}  // namespace
+
+void parseCfg(const std::vector<std::string>& lines, int fire, CfgValues& v) {
+  fire = boundedFire(fire);
+  CfgReader in(lines);
+  v.DetailLevel = in.next8();
+  v.SFXVolume = in.next8();
+  v.MusicVolume = in.next();
+  readPlayer(in, fire, v.players[0]);
+  readPlayer(in, fire, v.players[1]);
+}
+
+std::string formatCfg(const CfgValues& v, int fire) {
+  fire = boundedFire(fire);
+  std::string out = "VORLIX Config File\n";
+  out += "detail, volumes; per player: controller, joystick codes, keys\n";
+  add8(out, v.DetailLevel);
+  add8(out, v.SFXVolume);
+  add(out, v.MusicVolume);
+  writePlayer(out, fire, v.players[0]);
+  writePlayer(out, fire, v.players[1]);
+  return out;
+}
+
+CfgValues currentCfg() {
+  CfgValues v;
+  v.DetailLevel = DetailLevel;
+  v.SFXVolume = SFXVolume;
+  v.MusicVolume = MusicVolume;
+  PlayerCfg& a = v.players[0];
+  a.device = impdev[0];
+  const uint8_t j1[4] = {p1_jleft, p1_jright, p1_jup, p1_jdown};
+  const uint8_t k1[4] = {p1_leftkey, p1_rightkey, p1_upkey, p1_downkey};
+  std::memcpy(a.joy, j1, 4);
+  std::memcpy(a.keys, k1, 4);
+  std::memcpy(a.joyFire, p1_jfire, kMaxFire);
+  std::memcpy(a.fireKeys, p1_firekey, kMaxFire);
+  PlayerCfg& b = v.players[1];
+  b.device = impdev[1];
+  const uint8_t j2[4] = {p2_jleft, p2_jright, p2_jup, p2_jdown};
+  const uint8_t k2[4] = {p2_leftkey, p2_rightkey, p2_upkey, p2_downkey};
+  std::memcpy(b.joy, j2, 4);
+  std::memcpy(b.keys, k2, 4);
+  std::memcpy(b.joyFire, p2_jfire, kMaxFire);
+  std::memcpy(b.fireKeys, p2_firekey, kMaxFire);
+  return v;
+}
+
+void applyCfg(const CfgValues& v) {
+  DetailLevel = v.DetailLevel;
+  SFXVolume = v.SFXVolume;
+  MusicVolume = v.MusicVolume;
+  const PlayerCfg& a = v.players[0];
+  impdev[0] = checkedDevice(a.device, kCfgFile);
+  p1_jleft = a.joy[0], p1_jright = a.joy[1], p1_jup = a.joy[2], p1_jdown = a.joy[3];
+  p1_leftkey = a.keys[0], p1_rightkey = a.keys[1], p1_upkey = a.keys[2], p1_downkey = a.keys[3];
+  std::memcpy(p1_jfire, a.joyFire, kMaxFire);
+  std::memcpy(p1_firekey, a.fireKeys, kMaxFire);
+  const PlayerCfg& b = v.players[1];
+  impdev[1] = checkedDevice(b.device, kCfgFile);
+  p2_jleft = b.joy[0], p2_jright = b.joy[1], p2_jup = b.joy[2], p2_jdown = b.joy[3];
+  p2_leftkey = b.keys[0], p2_rightkey = b.keys[1], p2_upkey = b.keys[2], p2_downkey = b.keys[3];
+  std::memcpy(p2_jfire, b.joyFire, kMaxFire);
+  std::memcpy(p2_firekey, b.fireKeys, kMaxFire);
+}
+
+void ReadInVorlixCFGValues() {
+  vInitVALFile("language.val");
+  NrOfButtons = clampButtons(vGetIntValue("PADS ="));
+  vInitVALFile("GAME.VAL");
+  fileio file(kCfgFile);
+  std::vector<std::string> lines;
+  while (!file.eof()) lines.emplace_back(file.readline());
+  CfgValues v = currentCfg();
+  parseCfg(lines, fireButtons(), v);
+  applyCfg(v);
+}
+
+void SaveOutVorlixCFGValues() {
+  const std::string text = formatCfg(currentCfg(), fireButtons());
+  // A fresh file renamed into place: a crash or a full disk keeps the old file whole.
+  const std::optional<std::string> path = plat::createPathCI(kCfgFile);
+  if (!path || !plat::writeFileAtomic(*path, text.data(), text.size())) {
+    vDOUT("*Can't write file: [%s]", kCfgFile);
+  }
+}
+
+}  // namespace host

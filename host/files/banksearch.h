@@ -1,0 +1,19 @@
+// The bank search of every file lookup that misses the disk: the patch banks "*.p10" down
+// to "*.p01" (the first file of each), then every "*.bnk", in sorted order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The banks in the order they are searched, as paths below `base`.
+std::vector<std::string> bankSearchOrder(const std::string& base = ".");
+
+// The member `name` from the first bank that holds it; nothing when none does (or when
+// every bank that names it holds a broken copy).
+std::optional<std::vector<uint8_t>> extract_file(const std::string& name,
+                                                 const std::string& base = ".");
+
+}  // namespace host

@@ -1,0 +1,166 @@
+// Byte-pair decoding of bank members (see bytepair.h for the block layout).
+#include "host/files/bytepair.h"
+
+#include <array>
+
+namespace host {
+
+namespace {
+
+// One block's pair table: code c is a literal while left[c] == c, else the pair
+// (left[c], right[c]).
+struct PairTable {
+  std::array<uint8_t, 256> left{};
+  std::array<uint8_t, 256> right{};
+  // A pair code whose expansion reaches itself never ends; it is refused when used.
+  std::array<bool, 256> cyclic{};
+};
+
+class Reader {
+ public:
+  Reader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+  bool atEnd() const { return pos_ >= size_; }
+  size_t remaining() const { return size_ - pos_; }
+  bool next(uint8_t& out) {
+    if (pos_ >= size_) return false;
+    out = bytes_[pos_++];
+    return true;
+  }
+  const uint8_t* take(size_t n) {
+    const uint8_t* at = bytes_ + pos_;
+    pos_ += n;
+    return at;
+  }
+
+ private:
+  const uint8_t* bytes_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+bool readEntry(Reader& in, PairTable& table, int code) {
+  uint8_t l = 0;
+  if (!in.next(l)) return false;
+  table.left[code] = l;
+  if (l != code && !in.next(table.right[code])) return false;
+  return true;
+}
+
+// Runs start at code 0 with a count byte n: above 127 the next n - 127 codes stay
+// literals and one entry follows unless that lands on 256; up to 127, n + 1 entries follow.
+bool readTable(Reader& in, PairTable& table) {
+  for (int c = 0; c < 256; ++c) table.left[c] = static_cast<uint8_t>(c);
+  int c = 0;
+  while (c < 256) {
+    uint8_t n = 0;
+    if (!in.next(n)) return false;
+    int entries = n + 1;
+    if (n > 127) {
+      c += n - 127;
+      if (c > 256) return false;
+      if (c == 256) break;
+      entries = 1;
+    }
+    if (c + entries > 256) return false;
+    for (int i = 0; i < entries; ++i, ++c) {
+      if (!readEntry(in, table, c)) return false;
+    }
+  }
+  return true;
+}
+
+// Marks every pair code that takes part in a cycle of the table (depth-first, three colours).
+void markCycles(PairTable& table) {
+  enum : uint8_t { kNew, kOpen, kDone };
+  std::array<uint8_t, 256> colour{};
+  std::array<bool, 256>& cyclic = table.cyclic;
+  cyclic.fill(false);
+  // Iterative walk: each frame is a code and how many of its two halves were visited.
+  std::array<std::pair<uint8_t, uint8_t>, 257> stack{};
+  for (int root = 0; root < 256; ++root) {
+    if (colour[root] != kNew) continue;
+    size_t depth = 0;
+    stack[depth++] = {static_cast<uint8_t>(root), 0};
+    colour[root] = kOpen;
+    while (depth > 0) {
+      auto& [code, visited] = stack[depth - 1];
+      const bool literal = table.left[code] == code;
+      if (literal || visited == 2) {
+        colour[code] = kDone;
+        --depth;
+        continue;
+      }
+      const uint8_t child = visited == 0 ? table.left[code] : table.right[code];
+      ++visited;
+      if (colour[child] == kOpen) {
+        // Every code on the walk from the child up to here lies on the cycle.
+        for (size_t i = depth; i-- > 0;) {
+          cyclic[stack[i].first] = true;
+          if (stack[i].first == child) break;
+        }
+      } else if (colour[child] == kNew) {
+        colour[child] = kOpen;
+        stack[depth++] = {child, 0};
+      } else if (cyclic[child]) {
+        cyclic[code] = true;
+      }
+    }
+  }
+  // A code that leads into a cycle is as endless as the cycle itself.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int c = 0; c < 256; ++c) {
+      if (cyclic[c] || table.left[c] == c) continue;
+      if (cyclic[table.left[c]] || cyclic[table.right[c]]) {
+        cyclic[c] = true;
+        changed = true;
+      }
+    }
+  }
+}
+
+bool expandBlock(const PairTable& table, const uint8_t* codes, size_t count,
+                 std::vector<uint8_t>& out, size_t limit) {
+  std::array<uint8_t, kPairStackSize> stack{};
+  for (size_t i = 0; i < count; ++i) {
+    if (table.cyclic[codes[i]]) return false;
+    size_t depth = 0;
+    stack[depth++] = codes[i];
+    while (depth > 0) {
+      const uint8_t code = stack[--depth];
+      if (table.left[code] == code) {
+        if (out.size() >= limit) return false;
+        out.push_back(code);
+        continue;
+      }
+      if (depth + 2 > stack.size()) return false;
+      stack[depth++] = table.right[code];
+      stack[depth++] = table.left[code];
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> decodeBytePairs(const uint8_t* packed, size_t packedSize,
+                                                    size_t unpackedSize) {
+  std::vector<uint8_t> out;
+  // Grow with the output, never on the record's word alone.
+  out.reserve(unpackedSize < packedSize * 4 ? unpackedSize : packedSize * 4);
+  Reader in(packed, packedSize);
+  PairTable table;
+  while (!in.atEnd()) {
+    if (!readTable(in, table)) return std::nullopt;
+    uint8_t hi = 0, lo = 0;
+    if (!in.next(hi) || !in.next(lo)) return std::nullopt;
+    const size_t length = static_cast<size_t>(hi) << 8 | lo;
+    if (length > in.remaining()) return std::nullopt;
+    markCycles(table);
+    if (!expandBlock(table, in.take(length), length, out, unpackedSize)) return std::nullopt;
+  }
+  if (out.size() != unpackedSize) return std::nullopt;
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,158 @@
+// Files by the game's names on a case-sensitive file system.
+#include "platform/plat/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+namespace plat {
+namespace {
+
+// The components of a safe relative name, or nothing.
+std::optional<std::vector<std::string>> splitSafe(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  std::string n = name;
+  std::replace(n.begin(), n.end(), '\\', '/');
+  if (n[0] == '/') return std::nullopt;
+  if (n.size() >= 2 && n[1] == ':') return std::nullopt;  // a drive letter
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t slash = n.find('/', start);
+    std::string part = n.substr(start, slash == std::string::npos ? std::string::npos
+                                                                   : slash - start);
+    if (part.empty() || part == "..") return std::nullopt;
+    if (part != ".") parts.push_back(part);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  if (parts.empty()) return std::nullopt;
+  return parts;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string join(const std::string& base, const std::string& part) {
+  if (base.empty() || base == ".") return part;
+  return base.back() == '/' ? base + part : base + "/" + part;
+}
+
+// The entry of `dir` named `part`: exact first, else the first case-insensitive match in
+// sorted order.
+std::optional<std::string> findEntry(const std::string& dir, const std::string& part) {
+  std::string exact = join(dir, part);
+  if (exists(exact)) return exact;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::vector<std::string> matches;
+  while (dirent* e = ::readdir(d))
+    if (sameIgnoringCase(e->d_name, part)) matches.emplace_back(e->d_name);
+  ::closedir(d);
+  if (matches.empty()) return std::nullopt;
+  std::sort(matches.begin(), matches.end());
+  return join(dir, matches.front());
+}
+
+}  // namespace
+
+bool isSafeRelativePath(const std::string& name) { return splitSafe(name).has_value(); }
+
+std::optional<std::string> resolveCI(const std::string& name, const std::string& base) {
+  auto parts = splitSafe(name);
+  if (!parts) return std::nullopt;
+  std::string path = base;
+  for (const std::string& part : *parts) {
+    auto next = findEntry(path, part);
+    if (!next) return std::nullopt;
+    path = *next;
+  }
+  return path;
+}
+
+std::optional<std::string> createPathCI(const std::string& name, const std::string& base) {
+  auto parts = splitSafe(name);
+  if (!parts) return std::nullopt;
+  std::string path = base;
+  for (size_t i = 0; i + 1 < parts->size(); ++i) {
+    auto next = findEntry(path, (*parts)[i]);
+    if (!next) return std::nullopt;
+    path = *next;
+  }
+  if (auto existing = findEntry(path, parts->back())) return existing;
+  return join(path, parts->back());
+}
+
+std::string translateCRLF(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    out.push_back(bytes[i]);
+  }
+  return out;
+}
+
+FILE* openCI(const std::string& name, const char* mode, const std::string& base) {
+  bool writing = std::strchr(mode, 'w') || std::strchr(mode, 'a');
+  if (writing) {
+    auto path = createPathCI(name, base);
+    return path ? std::fopen(path->c_str(), mode) : nullptr;
+  }
+  auto path = resolveCI(name, base);
+  if (!path) return nullptr;
+  if (std::strchr(mode, 'b')) return std::fopen(path->c_str(), mode);
+  // Text reads see LF where the file has CR LF, as on the system the data was made for.
+  auto bytes = readFile(*path);
+  if (!bytes) return nullptr;
+  std::string text = translateCRLF(std::string(bytes->begin(), bytes->end()));
+  FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+    std::fclose(f);
+    return nullptr;
+  }
+  std::rewind(f);
+  return f;
+}
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool writeFileAtomic(const std::string& path, const void* bytes, size_t size) {
+  std::string temp = path + ".new" + std::to_string(::getpid());
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes, 1, size, f) == size;
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (::fsync(::fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+  std::remove(temp.c_str());
+  return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,218 @@
+// File banks: the directory walk, refusal of untrusted records, the writer's output read
+// back, and the order in which banks are searched.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "host/files/bank.h"
+#include "host/files/banksearch.h"
+#include "scratch.h"
+#include "tools/bankwriter/bankformat.h"
+#include "tools/bankwriter/bytepair_encode.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void put32(Bytes& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// One 44-byte record; the name is copied over 32 bytes without adding a NUL of its own.
+Bytes record(const std::string& name32, int32_t offset, int32_t packed, uint32_t unpacked) {
+  Bytes r(32, 0);
+  std::memcpy(r.data(), name32.data(), std::min<size_t>(name32.size(), 32));
+  put32(r, static_cast<uint32_t>(offset));
+  put32(r, static_cast<uint32_t>(packed));
+  put32(r, unpacked);
+  return r;
+}
+
+// "hello" packed with an all-literal table: the member every hand-made bank below uses.
+const Bytes kHelloPacked = {255, 128, 254, 0, 5, 'h', 'e', 'l', 'l', 'o'};
+
+std::optional<std::string> find(const Bytes& bank, const std::string& name) {
+  host::MemoryBank source(bank.data(), bank.size());
+  std::optional<host::BankMember> m = host::extractMember(source, name);
+  if (!m) return std::nullopt;
+  return std::string(m->bytes.begin(), m->bytes.end());
+}
+
+// Two records (the tested one first, then a good "OK" member), an end record, and the
+// packed data of "hello" at offset 132.
+Bytes bankWith(const Bytes& tested) {
+  Bytes bank = tested;
+  const Bytes ok = record("OK", 132, static_cast<int32_t>(kHelloPacked.size()), 5);
+  bank.insert(bank.end(), ok.begin(), ok.end());
+  bank.resize(132, 0);
+  bank.insert(bank.end(), kHelloPacked.begin(), kHelloPacked.end());
+  return bank;
+}
+
+struct BadRecordCase {
+  const char* name;
+  Bytes record;
+};
+
+void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
+
+class BankRefuses : public testing::TestWithParam<BadRecordCase> {};
+
+TEST_P(BankRefuses, TheMemberAsNotFoundAndKeepsTheOthers) {
+  const Bytes bank = bankWith(GetParam().record);
+  EXPECT_EQ(find(bank, "BAD"), std::nullopt);
+  EXPECT_EQ(find(bank, std::string(32, 'B')), std::nullopt);
+  EXPECT_EQ(find(bank, "OK"), "hello");
+}
+
+const int32_t kHelloSize = static_cast<int32_t>(kHelloPacked.size());
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankRefuses,
+    testing::Values(
+        BadRecordCase{"NameWithoutNul", record(std::string(32, 'B'), 132, kHelloSize, 5)},
+        BadRecordCase{"NegativeOffset", record("BAD", -8, kHelloSize, 5)},
+        BadRecordCase{"OffsetPastTheFile", record("BAD", 1000, 0, 5)},
+        BadRecordCase{"PackedSizePastTheFile", record("BAD", 132, kHelloSize + 1, 5)},
+        BadRecordCase{"NegativePackedSize", record("BAD", 132, -1, 5)},
+        BadRecordCase{"HugeOffsetAndSizeThatWrap", record("BAD", 0x7FFFFFF0, 0x7FFFFFF0, 5)},
+        BadRecordCase{"DecodesPastItsUnpackedSize", record("BAD", 132, kHelloSize, 4)},
+        BadRecordCase{"ClaimsMoreThanItDecodes", record("BAD", 132, kHelloSize, 0xFFFFFFFF)}),
+    [](const testing::TestParamInfo<BadRecordCase>& info) { return info.param.name; });
+
+TEST(BankDirectory, NamesMatchWithoutRegardToCase) {
+  const Bytes bank = bankWith(record("GAME.VAL", 132, kHelloSize, 5));
+  EXPECT_EQ(find(bank, "game.val"), "hello");
+  EXPECT_EQ(find(bank, "Game.Val"), "hello");
+  EXPECT_EQ(find(bank, "game.va"), std::nullopt);
+}
+
+TEST(BankDirectory, WithoutAnEndRecordIsSearchedToTheEndOfTheFile) {
+  // Three records and nothing after them; the last member is empty and lies at the end.
+  Bytes bank = record("A", 132, 0, 0);
+  const Bytes b = record("B", 132, 0, 0);
+  const Bytes c = record("LAST", 132, 0, 0);
+  bank.insert(bank.end(), b.begin(), b.end());
+  bank.insert(bank.end(), c.begin(), c.end());
+  EXPECT_EQ(find(bank, "last"), "");
+  // A stray partial record at the end is no record.
+  bank.resize(bank.size() + 20, 'x');
+  EXPECT_EQ(find(bank, "last"), "");
+  EXPECT_EQ(find(bank, "xxxx"), std::nullopt);
+}
+
+TEST(BankDirectory, StopsAtTheEndRecord) {
+  Bytes bank = record("A", 0, 0, 0);  // all three numbers 0: the end
+  const Bytes hidden = record("HIDDEN", 88, 0, 0);
+  bank.insert(bank.end(), hidden.begin(), hidden.end());
+  EXPECT_EQ(find(bank, "hidden"), std::nullopt);
+}
+
+// The writer's banks, read back by the host's reader.
+struct RoundTripCase {
+  const char* name;
+  Bytes bytes;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+Bytes allByteValues() {
+  Bytes b;
+  for (int i = 0; i < 256; ++i) b.push_back(static_cast<uint8_t>(i));
+  return b;
+}
+
+Bytes text100k() {
+  std::string t;
+  const char* words[] = {"the ", "wave ", "breaks ", "left ", "rider ", "tube ", "\r\n"};
+  std::mt19937 rng(7);
+  while (t.size() < 100 * 1024) t += words[rng() % 7];
+  t.resize(100 * 1024);
+  return bytesOf(t);
+}
+
+Bytes randomBytes(size_t n) {
+  std::mt19937 rng(11);
+  Bytes b(n);
+  for (uint8_t& x : b) x = static_cast<uint8_t>(rng());
+  return b;
+}
+
+class BankRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(BankRoundTrip, ReadsBackWhatWasPacked) {
+  const RoundTripCase& c = GetParam();
+  std::string error;
+  const Bytes bank = bankwriter::buildBank(
+      {{"before.txt", bytesOf("x")}, {c.name, c.bytes}, {"after.txt", bytesOf("yz")}}, error);
+  ASSERT_EQ(error, "");
+  host::MemoryBank source(bank.data(), bank.size());
+  std::optional<host::BankMember> m = host::extractMember(source, c.name);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(m->bytes, c.bytes);
+  EXPECT_EQ(m->header.UnpackedSize, c.bytes.size());
+  EXPECT_EQ(find(bank, "AFTER.TXT"), "yz");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, BankRoundTrip,
+    testing::Values(RoundTripCase{"empty", {}}, RoundTripCase{"oneByte", {0x2A}},
+                    RoundTripCase{"all256", allByteValues()},
+                    RoundTripCase{"text100k", text100k()},
+                    RoundTripCase{"random20k", randomBytes(20000)},
+                    RoundTripCase{"oneValue70k", Bytes(70000, 'a')},
+                    RoundTripCase{"blockEdge", Bytes(bankwriter::kBlockBytes + 1, 0)}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+
+TEST(BankWriter, CompressesText) {
+  const Bytes t = text100k();
+  EXPECT_LT(bankwriter::encodeBytePairs(t.data(), t.size()).size(), t.size() / 2);
+}
+
+TEST(BankWriter, RefusesNamesTheDirectoryCannotHold) {
+  std::string error;
+  EXPECT_TRUE(bankwriter::buildBank({{std::string(32, 'n'), {}}}, error).empty());
+  EXPECT_NE(error, "");
+  error.clear();
+  EXPECT_TRUE(bankwriter::buildBank({{"", {}}}, error).empty());
+  EXPECT_NE(error, "");
+  error.clear();
+  EXPECT_TRUE(bankwriter::buildBank({{"game.val", {}}, {"GAME.VAL", {}}}, error).empty());
+  EXPECT_NE(error, "");
+}
+
+// The search order over banks in the working directory.
+class BankSearch : public ScratchDir {};
+
+TEST_F(BankSearch, PatchesFromTenDownThenEveryBankSorted) {
+  for (const char* name : {"a.p02", "b.p07", "c.P07", "y.bnk", "z.BNK", "x.p03", "note.txt",
+                           "p10", "q.p11"}) {
+    writeText(name, "");
+  }
+  std::vector<std::string> order = host::bankSearchOrder(dir_);
+  for (std::string& p : order) p = std::filesystem::path(p).filename().string();
+  EXPECT_EQ(order, (std::vector<std::string>{"b.p07", "x.p03", "a.p02", "y.bnk", "z.BNK"}));
+}
+
+TEST_F(BankSearch, PatchBankOverridesBankAndHigherPatchOverridesLower) {
+  writeBank("y.bnk", {{"ONE.VAL", bytesOf("bank")}, {"TWO.VAL", bytesOf("bank")}});
+  writeBank("x.p03", {{"ONE.VAL", bytesOf("patch 3")}, {"TWO.VAL", bytesOf("patch 3")}});
+  writeBank("b.p07", {{"TWO.VAL", bytesOf("patch 7")}});
+  writeBank("a.p02", {{"TWO.VAL", bytesOf("patch 2")}, {"THREE.VAL", bytesOf("patch 2")}});
+  EXPECT_EQ(host::extract_file("one.val", dir_), bytesOf("patch 3"));
+  EXPECT_EQ(host::extract_file("two.val", dir_), bytesOf("patch 7"));
+  EXPECT_EQ(host::extract_file("three.val", dir_), bytesOf("patch 2"));
+  EXPECT_EQ(host::extract_file("four.val", dir_), std::nullopt);
+}
+
+TEST_F(BankSearch, BrokenCopyInOneBankFallsThroughToTheNext) {
+  writeBank("good.bnk", {{"M", bytesOf("good")}});
+  // Its only record points past the end of the file.
+  Bytes broken = record("M", 88, 100, 4);
+  broken.resize(88, 0);
+  writeBytes("a.p05", broken);
+  EXPECT_EQ(host::extract_file("m", dir_), bytesOf("good"));
+}
+
+}  // namespace
