@@ -342,9 +342,9 @@ Model deepEnv(const Sources&) {
   return m.model();
 }
 
-// The select shack: a wooden room round the camera at (0, -15, 0), the floor at y 8, with
-// the difficulty boards on the wall at z 98, the beach map at z 86, the board rack along
-// x 31 to 33 and room for the line-up of riders.
+// The select shack: a wooden room round the camera at (0, -15, 0), the line-up's floor at
+// y 10, with the difficulty boards on the wall at z 98, the beach map at z 86, the board rack
+// along x 31 to 33 and room for the line-up of riders.
 Model shackEnv(const TextureLookup& texture, const Sources& s) {
   ModelBuilder m;
   const int root = m.node("Z_shack");
@@ -358,29 +358,35 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   planks.stripes(kPi / 2, 40, {150, 120, 80, 100});
   const int floor = m.material("shack_floor", {}, encodePng(planks));
   const Rgba w{1, 1, 1, 1};
-  addPlate(m.part(root, floor), {0, 8, 0}, {110, 0, 0}, {0, 0, 110}, w, 4);
+  // The floor the riders stand on (y 10), stepping down (to y 24) in front of the far wall
+  // that carries the difficulty boards and the beach map, whose lowest parts hang below
+  // the line-up's floor.
+  addPlate(m.part(root, floor), {0, 10, -32.5f}, {110, 0, 0}, {0, 0, 77.5f}, w, 4);
+  addPlate(m.part(root, floor), {0, 24, 77.5f}, {110, 0, 0}, {0, 0, 32.5f}, w, 2);
+  addPlate(m.part(root, wall), {0, 17, 45}, {110, 0, 0}, {0, 7, 0}, w, 2);
   addPlate(m.part(root, wall), {0, -50, 0}, {110, 0, 0}, {0, 0, -110}, {0.8f, 0.8f, 0.8f, 1}, 3);
-  addPlate(m.part(root, wall), {0, -21, 110}, {110, 0, 0}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {0, -21, -110}, {-110, 0, 0}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {110, -21, 0}, {0, 0, -110}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {-110, -21, 0}, {0, 0, 110}, {0, 29, 0}, w, 3);
-  // Difficulty boards, one above the other, facing the camera.
+  addPlate(m.part(root, wall), {0, -13, 110}, {110, 0, 0}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {0, -13, -110}, {-110, 0, 0}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {110, -13, 0}, {0, 0, -110}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, 37, 0}, w, 3);
+  // Difficulty boards, one above the other, facing the camera (plates read left to right
+  // along +x when seen from the camera's side, -z).
   const float diffY[3] = {-10, 0, 10};
   for (int d = 0; d < 3; ++d) {
     const std::string name = numbered("diff", d + 1);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {-9, 0, 0}, {0, -4.5f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {9, 0, 0}, {0, -4.5f, 0}, w);
   }
   // The beach map: a sea-blue board with a spot for every beach (by the spots' order).
   const int mapMat = m.material("shack_map", rgb(40, 110, 170));
-  addPlate(m.part(root, mapMat), {75.5f, 6, 88}, {-16, 0, 0}, {0, -16, 0}, w);
+  addPlate(m.part(root, mapMat), {75.5f, 6, 88}, {16, 0, 0}, {0, -16, 0}, w);
   const float spots[8][2] = {{66, -5}, {84, -5}, {69, 1}, {84, 1}, {69, 9.5f}, {85, 10}, {66, 17}, {83, 17.5f}};
   const int spotOrder[8] = {5, 1, 8, 7, 2, 3, 6, 4};
   for (int b = 0; b < 8; ++b) {
     const std::string name = numbered("bcam", spotOrder[b]);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {-2.8f, 0, 0}, {0, -2.8f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {2.8f, 0, 0}, {0, -2.8f, 0}, w);
   }
   // The board rack: a rail under the boards' slots.
-  addBox(m.part(root, wall), {33, 7, -3}, {2, 1, 20}, {0.7f, 0.7f, 0.7f, 1});
+  addBox(m.part(root, wall), {33, 9, -3}, {2, 1, 20}, {0.7f, 0.7f, 0.7f, 1});
   return m.model();
 }
 

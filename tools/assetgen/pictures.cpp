@@ -203,18 +203,17 @@ void addPictures(std::vector<Asset>& out) {
   }, {255, 255, 255, 0}));
   for (int n = 1; n <= 11; ++n)
     out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources& s) { paintBoard(c, s, n); }));
-  // The judges' score digits: ten frames of one digit each, side by side.
+  // The judges' score panels: a dark tile showing 0; the game sets each panel's frame to
+  // the material of the digit it shows (num_00 .. num_09).
   for (const char* m : {"NUM_A", "NUM_B", "NUM_C"})
-    out.push_back(texture(m, 640, 64, [](Canvas& c, const Sources& s) {
-      for (int d = 0; d < 10; ++d) {
-        c.rect(d * 64 + 2, 2, 60, 60, {20, 30, 60, 255});
-        c.text(s.bold, std::to_string(d), d * 64 + 32, 54, 56, kWhite, 1);
-      }
+    out.push_back(texture(m, 64, 64, [](Canvas& c, const Sources& s) {
+      c.rect(0, 0, 64, 64, {20, 30, 60, 255});
+      c.text(s.bold, "0", 32, 54, 56, kWhite, 1);
     }));
   for (int d = 0; d <= 9; ++d)
     out.push_back(texture("num_0" + std::to_string(d), 64, 64, [d](Canvas& c, const Sources& s) {
       c.text(s.bold, std::to_string(d), 32, 54, 58, kWhite, 1);
-    }, {255, 255, 255, 0}));
+    }, {20, 30, 60, 255}));
   for (const char* q : {"00", "25", "50", "75"})
     out.push_back(texture(std::string("num_d") + q, 64, 64, [q](Canvas& c, const Sources& s) {
       c.text(s.bold, std::string(".") + q, 32, 50, 40, kWhite, 1);
