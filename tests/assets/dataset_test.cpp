@@ -240,10 +240,10 @@ TEST_F(EngineOnData, BackgroundsAreFullScreenBitmaps) {
   }
 }
 
+// The engine itself loads the two property files, textures and all, in the screenshot tests
+// (look_test.cpp): loading textures starts the system's graphics libraries, which a leak
+// checker cannot trace in a headless program.
 TEST_F(EngineOnData, EveryMaterialLookedUpByNameGetsATexture) {
-  vx().VX_LoadMatProperties(s("global.mad"));
-  vx().VX_LoadMatProperties(s("shack.mad"));
-  EXPECT_EQ(errors(), "");
   std::map<std::string, std::string> textures;
   for (const char* mad : {"global.mad", "shack.mad"}) {
     const std::vector<uint8_t> b = readBytes(staged(mad));

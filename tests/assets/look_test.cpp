@@ -38,7 +38,8 @@ class Look : public ::testing::Test {
     vx().VX_Enable(19);  // windowed
     vx().VX_MoveWindow(window, 0, 0, 640, 480);
     ASSERT_EQ(vx().VX_InitGL(window, 640, 480), 1) << vx().VX_GetInitError();
-    vx().VX_LoadMatProperties(s("global.mad"));
+    vx().VX_LoadMatProperties(s("global.mad"));  // every texture of the game, checked by errors()
+    vx().VX_LoadMatProperties(s("shack.mad"));
     vx().VX_ClearObjects();
     vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);  // magenta, which no model of ours is
     vx().VX_SetLightVector(0.3f, 1.0f, 0.4f);
@@ -153,7 +154,6 @@ TEST_F(Look, MainMenuShowsTheLogoOverTheDeep) {
 
 TEST_F(Look, ShackRoomSurroundsTheLineUp) {
   const int room = load("shack_env.3dx");
-  vx().VX_LoadMatProperties(s("shack.mad"));
   const int rider = load("quorn.3dx");
   vx().VX_LoadAnimation(rider, s("boader.ase"), s("quorn.vat"), 0, 0);
   vx().VX_Animate(rider, 500);
