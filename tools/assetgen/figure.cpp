@@ -232,6 +232,8 @@ std::vector<Key> buildRiderKeys() {
   k.push_back({220, spin});
   k.push_back({240, mirrored(spin)});
   k.push_back({260, flipping()});
+  // Holding up on the face: the reach of a paddle stroke, both hands forward in the water.
+  k.push_back({280, paddling(0.25f)});
   k.push_back({301, lie});
   k.push_back({329, dk});
   k.push_back({330, dk});
@@ -243,8 +245,6 @@ std::vector<Key> buildRiderKeys() {
   // In the air with a direction: the lean of the turn with the outside arm thrown wide.
   k.push_back({410, withTurn(withTurn(dk, Torso, {0, 20, 25}), ArmUpperR, {50, 45, 0})});
   k.push_back({420, withTurn(withTurn(dk, Torso, {0, -20, -25}), ArmUpperL, {50, -45, 0})});
-  // Holding up on the face: the reach of a paddle stroke, both hands forward in the water.
-  k.push_back({280, paddling(0.25f)});
   // The catch wave: floating (430-445, played back and forth), riding in (450-468, a loop)
   // and paddling out (470-489, a loop: right hand in at 472, right foot at 476, left hand
   // at 482, left foot at 486).
