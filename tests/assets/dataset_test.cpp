@@ -76,6 +76,22 @@ TEST(Census, EveryNameIsInTheGameFolderLooseOrInABank) {
   EXPECT_GE(c["file"].size(), 400u);  // the census itself was read whole
 }
 
+TEST(Census, NoLooseFileHidesAMediaBankMember) {
+  // A file on disk wins over every bank: a loose copy left from an earlier build would
+  // shadow the member the build just packed.
+  std::set<std::string> loose, members;
+  for (const auto& e : fs::directory_iterator(std::getenv("VORLIX_GAME_DIR"))) {
+    const std::string name = lower(e.path().filename().string());
+    if (name == "sounds.bnk" || name == "pictures.bnk" || name == "models.bnk")
+      for (const std::string& m : bankMembers(e.path())) members.insert(m);
+    else
+      loose.insert(name);
+  }
+  if (members.empty()) GTEST_SKIP() << "the media are loose in this build";
+  for (const std::string& m : members) EXPECT_FALSE(loose.count(m)) << m << " is also loose";
+  EXPECT_EQ(members.size(), stage().size());
+}
+
 TEST_F(EngineOnData, EveryModelLoadsWithoutComplaint) {
   std::vector<std::string> models = censusFiles(".3dx");
   for (const std::string& m : censusFiles(".3df")) models.push_back(m);
