@@ -173,6 +173,8 @@ double runFrames(Api& a, void* window, int frames) {
 
   Enable(19);
   if (!InitGL(window, 640, 480)) return -1;
+  // The engine waits for the display's refresh; the benchmark measures the drawing itself.
+  if (SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(0);
   char world[] = "bench_world.3dx", riderFile[] = "bench_rider.3dx", ase[] = "bench_rider.ase",
        vatFile[] = "bench_rider.vat", font[] = "bench_font", spray[] = "bench_spray", tex[] = "texture bench_spray.png",
        blend[] = "blend 1";

@@ -39,6 +39,7 @@ struct Material {
   float ambient = 0;                  // self-illumination, percent
   int blend = 0;                      // 0 opaque, 1 alpha, 2 darken, 5 additive
   int masked = 0;                     // 0 off, 1 alpha test, 2 colour key
+  glm::vec3 colorKey{0};              // masked 2: the texel colour cut away, 0..1
   bool twoSided = false;
   int overlay = -1;                   // a second layer drawn while state 24 is on
 };
@@ -169,6 +170,9 @@ MaterialSnapshot snapshotMaterial(int id);
 glm::mat4 projection(const View& v, float nearPlane, float farPlane);  // eye to GL clip
 std::vector<glm::mat4> nodeMatrices(const ModelData& m, const Pose& pose);  // model space
 void recordImmediate(int code);
+// A queue item with the state every add captures; the material's state joins it.
+Item beginItem(VxRecordKind kind, int id);
+void addMaterialSnapshot(Item& item, int material);
 bool equalsNoCase(const std::string& a, const std::string& b);
 float textWidth(int font, const char* text);  // layout units at scale 1
 

@@ -37,14 +37,16 @@ std::string errorFilePath() {
 }
 
 // Asks the host where `name` is. The host answers "temp\\name"; on POSIX the separators
-// become slashes. Without a callback the name is taken as a path.
-std::string resolveName(const char* name) {
+// become slashes. Without a callback the name is taken as a path. A probe asks with a
+// leading '?': the host then answers an empty path for a file it has nowhere, where
+// otherwise a missing file ends the run.
+std::string resolveName(const char* name, bool probe) {
   Core& c = core();
   if (!c.fileCallback) return name;
   // The callback writes into a buffer of at least 260 bytes; give it room and a terminator.
   char path[1024] = {};
   char nameCopy[1024] = {};
-  std::snprintf(nameCopy, sizeof nameCopy, "%s", name);
+  std::snprintf(nameCopy, sizeof nameCopy, "%s%s", probe ? "?" : "", name);
   c.fileCallback(nameCopy, path);
   path[sizeof path - 1] = 0;
   std::string out = path;
@@ -55,11 +57,26 @@ std::string resolveName(const char* name) {
 
 }  // namespace
 
-void engineError(const char* format, ...) {
-  // The first error of a run starts the file afresh, so it holds this run's errors only.
+namespace {
+
+// The file holds this run's errors only: it starts afresh at the run's first engine call that
+// registers the file callback, or at its first error, whichever comes first.
+bool& errorFileStarted() {
   static bool started = false;
-  FILE* f = std::fopen(errorFilePath().c_str(), started ? "a" : "w");
-  started = true;
+  return started;
+}
+
+void startErrorFile() {
+  if (errorFileStarted()) return;
+  errorFileStarted() = true;
+  if (FILE* f = std::fopen(errorFilePath().c_str(), "w")) std::fclose(f);
+}
+
+}  // namespace
+
+void engineError(const char* format, ...) {
+  startErrorFile();
+  FILE* f = std::fopen(errorFilePath().c_str(), "a");
   if (!f) return;
   va_list args;
   va_start(args, format);
@@ -72,7 +89,7 @@ void engineError(const char* format, ...) {
 bool loadFile(const char* name, std::vector<uint8_t>& out, bool required) {
   out.clear();
   if (!name || !*name) return false;
-  std::string path = resolveName(name);
+  std::string path = resolveName(name, !required);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) {
     if (required) engineError("file not found: %s", name);
@@ -95,12 +112,14 @@ bool loadFile(const char* name, std::vector<uint8_t>& out, bool required) {
 using namespace vx;
 
 VORLIX_EXPORT void VX_SetFileCallback(void (*cb)(char* name, char* result)) {
+  startErrorFile();  // a crash log of this run must not show the last run's errors
   core().fileCallback = cb;
 }
 
-// The buffer stays valid until the next call.
+// The path of a file the caller opens itself, or an empty text when the host has it
+// nowhere (the front end then keeps its defaults). The buffer stays valid until the next call.
 VORLIX_EXPORT char* VX_GetFile(char* name) {
   Core& c = core();
-  c.lastFilePath = name ? resolveName(name) : std::string();
+  c.lastFilePath = name ? resolveName(name, true) : std::string();
   return c.lastFilePath.data();
 }

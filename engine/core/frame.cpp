@@ -26,9 +26,9 @@ DrawList& drawList() {
 
 // VORLIX_SCREENSHOT="<flip>:<file>[,<flip>:<file>...]": the file named for this flip.
 std::string screenshotFor(int flip) {
-  const char* spec = std::getenv("VORLIX_SCREENSHOT");
-  if (!spec) return {};
-  std::string all = spec;
+  const char* list = std::getenv("VORLIX_SCREENSHOT");
+  if (!list) return {};
+  std::string all = list;
   size_t start = 0;
   while (start <= all.size()) {
     size_t comma = all.find(',', start);
@@ -106,7 +106,8 @@ VORLIX_EXPORT int VX_InitGL(void* window, int w, int h) {
   renderer().reset();
   c.renderW = w > 0 ? w : 640;
   c.renderH = h > 0 ? h : 480;
-  if (window) c.window = window;
+  // Headless, the window is only a sentinel and is never kept.
+  if (window && !headlessMode()) c.window = window;
   c.view.viewport = {0, 0, c.renderW, c.renderH};
   auto r = headlessMode() ? makeNullRenderer() : makeGlRenderer();
   std::string error;
@@ -131,7 +132,7 @@ VORLIX_EXPORT void VX_Exit() {
 
 // Remembered before start-up; afterwards the renderer sizes a window it may touch.
 VORLIX_EXPORT void VX_MoveWindow(void* window, int x, int y, int w, int h) {
-  if (window && !core().started) core().window = window;
+  if (window && !core().started && !headlessMode()) core().window = window;
   (void)x, (void)y, (void)w, (void)h;
 }
 

@@ -38,12 +38,16 @@ in float vDistance;
 uniform sampler2D uTex;
 uniform int uBlend;
 uniform bool uAlphaTest;
+uniform bool uColorKey;
+uniform vec3 uKeyColor;
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
-  vec4 c = texture(uTex, vUv) * vColor;
+  vec4 texel = texture(uTex, vUv);
+  if (uColorKey && all(lessThan(abs(texel.rgb - uKeyColor), vec3(1.5 / 255.0)))) discard;
+  vec4 c = texel * vColor;
   if (uAlphaTest && c.a < 0.5) discard;
   if (uFog) {
     float f = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
@@ -166,6 +170,8 @@ class GlRenderer final : public Renderer {
       glUniformMatrix4fv(uToEye_, 1, GL_FALSE, glm::value_ptr(b.toEye));
       glUniform1i(uBlend_, b.blend);
       glUniform1i(uAlphaTest_, b.alphaTest);
+      glUniform1i(uColorKey_, b.colorKey);
+      glUniform3f(uKeyColor_, b.keyColor.r, b.keyColor.g, b.keyColor.b);
       glUniform1i(uFog_, b.fog);
       glUniform3f(uFogColor_, b.fogColor.r, b.fogColor.g, b.fogColor.b);
       glUniform2f(uFogRange_, b.fogNear, b.fogFar);
@@ -294,6 +300,8 @@ class GlRenderer final : public Renderer {
     uToEye_ = glGetUniformLocation(program_, "uToEye");
     uBlend_ = glGetUniformLocation(program_, "uBlend");
     uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
+    uColorKey_ = glGetUniformLocation(program_, "uColorKey");
+    uKeyColor_ = glGetUniformLocation(program_, "uKeyColor");
     uFog_ = glGetUniformLocation(program_, "uFog");
     uFogColor_ = glGetUniformLocation(program_, "uFogColor");
     uFogRange_ = glGetUniformLocation(program_, "uFogRange");
@@ -377,6 +385,7 @@ class GlRenderer final : public Renderer {
     glUniformMatrix4fv(uToEye_, 1, GL_FALSE, glm::value_ptr(identity));
     glUniform1i(uBlend_, 0);
     glUniform1i(uAlphaTest_, 0);
+    glUniform1i(uColorKey_, 0);
     glUniform1i(uFog_, 0);
     glViewport(0, 0, w_, h_);
     glDisable(GL_BLEND);
@@ -392,7 +401,8 @@ class GlRenderer final : public Renderer {
   Target scene_, presented_, pushed_;
   bool hasPushed_ = false;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-  GLint uToClip_ = -1, uToEye_ = -1, uBlend_ = -1, uAlphaTest_ = -1, uFog_ = -1, uFogColor_ = -1,
+  GLint uToClip_ = -1, uToEye_ = -1, uBlend_ = -1, uAlphaTest_ = -1, uColorKey_ = -1, uKeyColor_ = -1,
+        uFog_ = -1, uFogColor_ = -1,
         uFogRange_ = -1;
   std::unordered_map<uint64_t, CachedTexture> textures_;
 };

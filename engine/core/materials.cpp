@@ -80,6 +80,8 @@ void applyMaterialCommand(int id, const std::string& command) {
     words >> m->blend;
   } else if (key == "masked") {
     words >> m->masked;
+    float r = 0, g = 0, b = 0;
+    if (m->masked == 2 && (words >> r >> g >> b)) m->colorKey = glm::vec3(r, g, b) / 255.0f;
   } else if (key == "twosided") {
     int on = 0;
     words >> on;
@@ -119,7 +121,7 @@ VORLIX_EXPORT int VX_GetMatNum(char* name) {
 // The material then shows the texture of material `frame`; its own number restores it.
 VORLIX_EXPORT void VX_SetMatFrame(int mat, unsigned int frame) {
   if (Material* m = materialAt(mat))
-    m->frame = (int(frame) == mat || frame >= core().materials.size()) ? -1 : int(frame);
+    m->frame = (int(frame) == mat || frame == 0 || frame >= core().materials.size()) ? -1 : int(frame);
 }
 
 // Keeps the alpha: the front end resets alpha itself.

@@ -1,4 +1,4 @@
-// The queue of added items. Each add snapshots the state in force at that moment, since
+// The queue of added items: objects and sprites (texts in text.cpp). Each add snapshots the state in force at that moment, since
 // callers change materials, lights and poses between adds within one frame.
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,8 @@ namespace vx {
 namespace {
 
 constexpr int kCapturedStates[] = {2, 3, 8, 25, 28};
+
+}  // namespace
 
 Item beginItem(VxRecordKind kind, int id) {
   Core& c = core();
@@ -36,6 +38,8 @@ void addMaterialSnapshot(Item& it, int material) {
     if (s.id == material) return;
   it.materials.push_back(snapshotMaterial(material));
 }
+
+namespace {
 
 // T * [custom matrix under state 3] * Ry * Rx * Rz * S * [mirror x under state 25]
 glm::mat4 objectTransform(const Item& it, glm::vec3 pos, glm::vec3 angles, float scale) {
@@ -89,27 +93,6 @@ int addSprite(int mat, float x, float y, float z, float angle, float w, float h,
   return c.queue.back().onScreen ? 1 : 0;
 }
 
-const Font* fontAt(int id) {
-  return id >= 0 && id < kFontSlots && core().fonts[id].loaded ? &core().fonts[id] : nullptr;
-}
-
-void addText(int font, float x, float y, float sx, float sy, const char* text) {
-  const Font* f = fontAt(font);
-  if (!f || !text) return;
-  Item it = beginItem(VXR_TEXT, font);
-  it.x = x, it.y = y, it.sx = sx, it.sy = sy;
-  it.text = text;
-  it.onScreen = true;
-  addMaterialSnapshot(it, f->material);
-  core().queue.push_back(std::move(it));
-}
-
-float advanceWidth(const formats::FontMetrics& m, const char* text) {
-  float w = 0;
-  for (const char* p = text; *p; ++p) w += m.glyphs[uint8_t(*p)].advance;
-  return w / m.unit;
-}
-
 }  // namespace
 
 // The eye-space corners of a sprite: centred on its point, w by h, turned by its angle in
@@ -125,20 +108,6 @@ void spriteEyeCorners(const Item& it, glm::vec3 out[4]) {
   float c = std::cos(it.angle), s = std::sin(it.angle);
   for (int i = 0; i < 4; ++i)
     out[i] = e + glm::vec3(off[i][0] * c - off[i][1] * s, off[i][0] * s + off[i][1] * c, 0);
-}
-
-bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel) {
-  float t = std::tan(std::clamp(v.fov, 0.01f, 3.1f) / 2);
-  float sx = v.zoom.x / t, sy = v.zoom.y / (t * 0.75f);
-  float z = std::max(eye.z, 1e-4f);
-  pixel.x = v.viewport.x + (1 + sx * eye.x / z) / 2 * v.viewport.z;
-  pixel.y = v.viewport.y + (1 + sy * eye.y / z) / 2 * v.viewport.w;
-  return eye.z >= kNearPlane;
-}
-
-float textWidth(int font, const char* text) {
-  const Font* f = fontAt(font);
-  return f && text ? advanceWidth(f->metrics, text) : 0;
 }
 
 }  // namespace vx
@@ -206,43 +175,4 @@ VORLIX_EXPORT int VX_AddSpriteSection(int mat, int, float x, float y, float z, f
                                       float (*corners)[4][2]) {
   static const float whole[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   return addSprite(mat, x, y, z, angle, w, h, extra, alpha, corners ? *corners : whole);
-}
-
-VORLIX_EXPORT void VX_CreateFont(int id, char* name) {
-  if (id < 0 || id >= kFontSlots || !name) return;
-  Font f;
-  f.material = findOrAddMaterial(name);
-  std::string metricsName = std::string(name) + ".fnt";
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (loadFile(metricsName.c_str(), bytes, true)) {
-    if (!formats::parseFontMetrics(bytes.data(), bytes.size(), f.metrics, error)) {
-      engineError("%s: %s", metricsName.c_str(), error.c_str());
-    } else if (loadFile(f.metrics.atlas.c_str(), bytes, true)) {
-      auto t = makeTexture(bytes.data(), bytes.size(), f.metrics.atlas.c_str());
-      Material& m = core().materials[f.material];
-      if (t) m.texture = t;
-      m.defined = true;
-      f.loaded = true;
-    }
-  }
-  core().fonts[id] = f;
-}
-
-VORLIX_EXPORT int VX_GetFontMat(int font) {
-  return font >= 0 && font < kFontSlots ? core().fonts[font].material : 0;
-}
-
-// (x, y) is the top-left in the 640 by 480 layout; the colour is the font material's now.
-VORLIX_EXPORT void VX_AddText(int font, int x, int y, float scale, char* text) {
-  addText(font, float(x), float(y), scale, scale, text);
-}
-
-VORLIX_EXPORT void VX_AddText2(int font, int x, int y, float sx, float sy, char* text) {
-  addText(font, float(x), float(y), sx, sy, text);
-}
-
-// The advance width at scale 1, in layout units.
-VORLIX_EXPORT int VX_TextLenFont(char* text, int font) {
-  return int(std::lround(textWidth(font, text)));
 }

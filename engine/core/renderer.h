@@ -23,7 +23,9 @@ struct DrawBatch {
   size_t first = 0, count = 0;      // vertex range, three per triangle
   std::shared_ptr<Texture> texture;  // null draws the colour alone
   int blend = 0;                     // 0 opaque, 1 alpha, 2 darken, 5 additive
-  bool alphaTest = false;
+  bool alphaTest = false;            // texels below alpha 0.5 are cut away
+  bool colorKey = false;             // texels of keyColor are cut away
+  glm::vec3 keyColor{0};
   bool depthTest = true, depthWrite = true;
   glm::mat4 toClip{1};               // vertex space to GL clip space
   glm::mat4 toEye{1};                // vertex space to eye space, for fog

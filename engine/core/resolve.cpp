@@ -47,6 +47,12 @@ int partBlend(const Item& it, const Material& m) {
   return it.alpha < 1 ? 1 : 0;
 }
 
+void setMask(DrawBatch& batch, const Material& m) {
+  batch.alphaTest = m.masked == 1;
+  batch.colorKey = m.masked == 2;
+  batch.keyColor = m.colorKey;
+}
+
 struct Builder {
   DrawList& list;
   int renderW, renderH;
@@ -90,6 +96,7 @@ glm::vec3 lightAt(const Item& it, const Material& m, glm::vec3 normal) {
 
 void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
   const ModelData& md = *it.model;
+  const glm::vec3 eye = glm::vec3(glm::inverse(it.view.view)[3]);
   for (size_t n = 0; n < md.model.nodes.size(); ++n) {
     int mesh = md.model.nodes[n].mesh;
     if (mesh < 0) continue;
@@ -112,7 +119,7 @@ void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
       DrawBatch& batch = b.begin(it.view, false);
       batch.texture = rm.texture;
       batch.blend = blend;
-      batch.alphaTest = rm.material->masked != 0;
+      setMask(batch, *rm.material);
       batch.depthWrite = blend == 0;
       glm::vec4 color(rm.color.r, rm.color.g, rm.color.b, rm.color.a * std::clamp(it.alpha, 0.0f, 1.0f));
       const float* pos = animated ? animated->data() + base * 3 : part.positions.data();
@@ -122,8 +129,10 @@ void emitObject(Builder& b, const Item& it, Pass pass, bool& any) {
           uint32_t i = part.indices[t + k];
           corner[k] = glm::vec3(m * glm::vec4(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2], 1));
         }
+        // Without normals in the file, a face is lit as seen from the side the camera sees.
         glm::vec3 flat = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
         flat = glm::length(flat) > 0 ? glm::normalize(flat) : glm::vec3(0, -1, 0);
+        if (glm::dot(flat, eye - corner[0]) < 0) flat = -flat;
         for (int k = 0; k < 3; ++k) {
           uint32_t i = part.indices[t + k];
           glm::vec3 normal = part.normals.empty()
@@ -177,7 +186,7 @@ void emitSprite(Builder& b, const Item& it, VxRecordItem& rec) {
   DrawBatch& batch = b.begin(it.view, true);
   batch.texture = rm.texture;
   batch.blend = rm.material->blend ? rm.material->blend : 1;
-  batch.alphaTest = rm.material->masked != 0;
+  setMask(batch, *rm.material);
   batch.depthTest = it.kind == VXR_WORLD_SPRITE;
   batch.depthWrite = false;
   if (it.kind == VXR_CAMERA_SPRITE) batch.fog = false;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/core.h"
+#include "engine/core/renderer.h"
 #include "platform/plat/export.h"
 
 namespace vx {
@@ -53,6 +54,15 @@ glm::mat4 projection(const View& v, float n, float f) {
   p[3][2] = -2 * f * n / (f - n);
   p[2][3] = 1;
   return p;
+}
+
+bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel) {
+  float t = std::tan(std::clamp(v.fov, 0.01f, 3.1f) / 2);
+  float sx = v.zoom.x / t, sy = v.zoom.y / (t * 0.75f);
+  float z = std::max(eye.z, 1e-4f);
+  pixel.x = v.viewport.x + (1 + sx * eye.x / z) / 2 * v.viewport.z;
+  pixel.y = v.viewport.y + (1 + sy * eye.y / z) / 2 * v.viewport.w;
+  return eye.z >= kNearPlane;
 }
 
 }  // namespace vx

@@ -23,6 +23,9 @@ bool inWindow(float t, float start, float end) {
 
 float lerp(float a, float b, float f) { return a + (b - a) * f; }
 
+// Clamps into 0 .. top; a NaN (a query at x = NaN) goes to 0 rather than into an index.
+float clampIndex(float v, float top) { return v > 0.0f ? std::min(v, top) : 0.0f; }
+
 }  // namespace
 
 WaveSurface::WaveSurface(const SurfaceConfig& config)
@@ -73,8 +76,8 @@ void WaveSurface::animate() {
     animation_.sample(time_[c], target.data());
     ProfilePoint* cur = &current_[size_t(c) * rows];
     for (int r = 0; r < rows; ++r) {
-      cur[r].z = lerp(cur[r].z, target[r].z, f);
-      cur[r].y = lerp(cur[r].y, target[r].y * pendingScale_[c], f);
+      ProfilePoint goal{target[r].z, target[r].y * pendingScale_[c]};
+      cur[r] = f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
     }
   }
   shaped_ = true;
@@ -98,8 +101,8 @@ ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
 }
 
 ProfilePoint WaveSurface::pointAt(float cc, float rr, const Scale& scale) const {
-  cc = std::clamp(cc, 0.0f, float(columns_ - 1));
-  rr = std::clamp(rr, 0.0f, float(animation_.rows - 1));
+  cc = clampIndex(cc, float(columns_ - 1));
+  rr = clampIndex(rr, float(animation_.rows - 1));
   int c0 = std::min(int(cc), columns_ - 2);  // a wave has two columns at least
   int r0 = std::min(int(rr), animation_.rows - 2);
   float fc = cc - float(c0);
@@ -179,7 +182,7 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
 }
 
 float WaveSurface::timeAt(float x) const {
-  float cc = std::clamp(columnOf(x, scale_), 0.0f, float(columns_ - 1));
+  float cc = clampIndex(columnOf(x, scale_), float(columns_ - 1));
   int c0 = std::min(int(cc), columns_ - 2);
   return lerp(time_[c0], time_[c0 + 1], cc - float(c0));
 }
@@ -187,23 +190,43 @@ float WaveSurface::timeAt(float x) const {
 void WaveSurface::findHighestAndFx() {
   const int rows = animation_.rows;
   fx_.clear();
-  bool first = true;
+  std::vector<float> crestY(columns_);
+  std::vector<int> crestRow(columns_);
+  int top = 0;
   for (int c = 0; c < columns_; ++c) {
-    ProfilePoint top = rowPoint(c, 0, scale_);
+    int best = 0;
+    ProfilePoint crest = rowPoint(c, 0, scale_);
     for (int r = 1; r < rows; ++r) {
       ProfilePoint p = rowPoint(c, r, scale_);
-      if (p.y < top.y) top = p;
+      if (p.y < crest.y) crest = p, best = r;
     }
+    crestY[c] = crest.y;
+    crestRow[c] = best;
+    if (crest.y < crestY[top]) top = c;
     float x = columnX(c, scale_);
-    if (first || top.y < highest_.y) {
-      highest_ = {x, top.y, top.z};
-      first = false;
-    }
-    if (inWindow(time_[c], values_.fxStart, values_.fxEnd) && top.y <= -kMinCrestHeight) {
+    if (inWindow(time_[c], values_.fxStart, values_.fxEnd) && crest.y <= -kMinCrestHeight) {
       float u = (time_[c] - values_.fxStart) / (values_.fxEnd - values_.fxStart);
-      fx_.push_back({c, x, top.y, top.z, 0.2f + 0.4f * std::sin(kPi * u)});
+      fx_.push_back({c, x, crest.y, crest.z, 0.2f + 0.4f * std::sin(kPi * u)});
     }
   }
+  // The highest vertex jumps from row to row (and column to column) as the wave changes
+  // shape; a parabola through it and its neighbours puts the crest between them, which
+  // moves smoothly across those switches. y stays the smallest height on the surface.
+  auto vertexOffset = [](float before, float at, float after) {
+    float curve = before - 2.0f * at + after;
+    return curve > 1e-6f ? std::clamp(0.5f * (before - after) / curve, -0.5f, 0.5f) : 0.0f;
+  };
+  int r = crestRow[top];
+  float rowOffset = 0.0f;
+  if (r > 0 && r < rows - 1)
+    rowOffset = vertexOffset(rowPoint(top, r - 1, scale_).y, crestY[top], rowPoint(top, r + 1, scale_).y);
+  float columnOffset = 0.0f;
+  if (top > 0 && top < columns_ - 1)
+    columnOffset = vertexOffset(crestY[top - 1], crestY[top], crestY[top + 1]);
+  float cc = float(top) + columnOffset;
+  ProfilePoint crest = pointAt(cc, float(r) + rowOffset, scale_);
+  highest_ = {(cc - float(config_.segments) * 0.5f) * config_.segmentLength * scale_.x,
+              crestY[top], crest.z};
 }
 
 void WaveSurface::buildMesh(std::vector<Batch>& out) const {

@@ -133,6 +133,16 @@ std::string copyToTemp(const char* name) {
 
 void myhandler(char* name, char* path) {
   HTRACE("VORLIX::myhandler");
+  // The engine asks with a leading '?' when a missing file is an answer, not a failure
+  // (its VX_GetFile: the front end keeps its defaults without save.val or text.val).
+  if (name != nullptr && name[0] == kProbePrefix) {
+    ++name;
+    const std::optional<std::string> relative = tempRelativeName(name);
+    if (!relative || !loadGameFile(name)) {
+      path[0] = '\0';
+      return;
+    }
+  }
   const std::optional<std::string> relative = tempRelativeName(name != nullptr ? name : "");
   if (relative && tempPath(*relative).size() + 1 > kEnginePathChars) {
     vDOUT("*Path too long: [%s]", tempPath(*relative).c_str());

@@ -134,6 +134,8 @@ FILE* openCI(const std::string& name, const char* mode, const std::string& base)
 }
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),

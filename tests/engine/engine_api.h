@@ -63,6 +63,7 @@ typedef float VxCorners[4][2];
   X(void, VX_SetCameraZoom, (float, float))                                          \
   X(void, VX_SetFOV, (float))                                                        \
   X(void, VX_SetFarPlaneEx, (float, float, float))                                   \
+  X(void, VX_SetFogColor, (float, float, float))                                     \
   X(void, VX_SetLightVector, (float, float, float))                                  \
   X(void, VX_SetAmbientLight, (float))                                               \
   X(void, VX_SetObjectLight, (int, float))                                           \

@@ -2,12 +2,15 @@
 // callback that answers as the host does ("<folder>\\<name>").
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,8 +38,13 @@ inline std::string& fileDir() {
   return dir;
 }
 
+// As the host does: a name asked with a leading '?' is a probe, answered with an empty path
+// when the file is not there.
 inline void hostFileCallback(char* name, char* result) {
+  bool probe = name[0] == '?';
+  if (probe) ++name;
   std::snprintf(result, 260, "%s\\%s", fileDir().c_str(), name);
+  if (probe && access((fileDir() + "/" + name).c_str(), F_OK) != 0) result[0] = '\0';
 }
 
 inline void putFile(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -136,7 +144,7 @@ class EngineTest : public ::testing::Test {
 
   static VxApi& api() { return engineApi(); }
   static char* s(const std::string& text) {
-    static std::vector<std::string> keep;
+    static std::deque<std::string> keep;  // elements never move
     keep.push_back(text);
     return keep.back().data();
   }

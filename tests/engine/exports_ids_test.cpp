@@ -82,6 +82,22 @@ TEST_F(ObjectIds, AllocationNeverGivesTheWaveIdAndFitsSixteenBits) {
   for (int id : seen) api().VX_FreeObject(id);
 }
 
+// The queue keeps what it drew until it is cleared, even when the object goes meanwhile.
+TEST_F(ObjectIds, FreeingOrReloadingAQueuedObjectLeavesTheQueueWhole) {
+  int a = loadBox("gone.3dx", "gonemat");
+  int b = loadBox("again.3dx", "againmat");
+  api().VX_AddObject(a, 0, 0, 20, 0, 0, 0, 1);
+  api().VX_AddObject(b, 0, 0, 20, 0, 0, 0, 1);
+  api().VX_FreeObject(a);
+  putFile("again.3dx", vx::formats::writeModel(boxModel("againmat", 0, -9, 0)));
+  ASSERT_EQ(api().VX_LoadObject(b, s("again.3dx")), 1);
+  api().VX_DrawObjects();
+  EXPECT_EQ(frame().itemCount, 2);
+  float x, y, z;
+  ASSERT_EQ(api().VX_GetNodePos(b, 1, &x, &y, &z), 1);
+  EXPECT_NEAR(y, -2, 1e-4);  // as it was added, not as reloaded
+}
+
 TEST_F(ObjectIds, UnknownFreedAndNegativeIdsAreHarmless) {
   int freed = loadBox("box.3dx", "boxmat");
   api().VX_FreeObject(freed);

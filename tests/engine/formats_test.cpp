@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "engine/formats/font.h"
 #include "engine/formats/image.h"
@@ -117,6 +118,34 @@ TEST(ModelFormat, RefusesWhatIsNotAUsableModel) {
     std::string error;
     EXPECT_FALSE(parseModel(c.bytes.data(), c.bytes.size(), out, error)) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
+  }
+}
+
+// Damaged files come from disk and banks: every damaged copy is refused or read into a model
+// whose indices all stay inside it (the sanitizer build checks the reading itself).
+TEST(ModelFormat, DamagedCopiesAreRefusedOrReadConsistently) {
+  const std::vector<uint8_t> good = writeModel(sampleModel());
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> bytes = good;
+    for (int k = 1 + int(rng() % 4); k > 0; --k) bytes[rng() % bytes.size()] = uint8_t(rng());
+    if (round % 5 == 0) bytes.resize(rng() % bytes.size());
+    Model out;
+    std::string error;
+    if (!parseModel(bytes.data(), bytes.size(), out, error)) continue;
+    for (size_t n = 0; n < out.nodes.size(); ++n) {
+      EXPECT_LT(out.nodes[n].parent, int(n));
+      EXPECT_LT(out.nodes[n].mesh, int(out.meshes.size()));
+    }
+    for (const auto& mesh : out.meshes)
+      for (const auto& part : mesh.parts) {
+        EXPECT_LT(part.material, int(out.materials.size()));
+        for (uint32_t i : part.indices) EXPECT_LT(i, part.positions.size() / 3);
+      }
+    for (const auto& c : out.channels) {
+      EXPECT_LT(c.node, int(out.nodes.size()));
+      EXPECT_EQ(c.values.size(), c.times.size() * (c.path == Channel::Rotation ? 4 : 3));
+    }
   }
 }
 

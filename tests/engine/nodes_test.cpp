@@ -54,6 +54,16 @@ TEST_F(Nodes, NodePositionFollowsTheLatestAddOfThatObject) {
          a.VX_Disable(3);
        },
        -0.5f, -2, -1},
+      {"two rotations post-multiply: the later one acts first on the model",
+       [&](VxApi& a, int id) {
+         a.VX_MatriceClear();
+         a.VX_MatriceRotate(half, 1, 0, 0);
+         a.VX_MatriceRotate(half, 0, 1, 0);
+         a.VX_Enable(3);
+         a.VX_AddObject(id, 0, 0, 0, 0, 0, 0, 1);
+         a.VX_Disable(3);
+       },
+       1, 0.5f, -2},
       {"custom matrix ignored without state 3",
        [&](VxApi& a, int id) {
          a.VX_MatriceRotate(half, 0, 1, 0);

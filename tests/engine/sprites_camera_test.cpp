@@ -185,4 +185,15 @@ TEST_F(Camera, FieldOfViewIsHorizontalAndZoomMagnifies) {
   EXPECT_NEAR(w, 2 * h, 0.01);
 }
 
+// The ranking backdrop "stats_01" at (0, 0.65, 5), 4.5 by 1.7 at FOV pi/4, covers pixel rows
+// 209..472 around the ranking texts.
+TEST_F(Camera, HudBackdropLandsWhereTheRankingTextsAre) {
+  api().VX_Enable(2);
+  api().VX_SetFOV(float(M_PI / 4));
+  api().VX_AddSprite(api().VX_GetMatNum(s("stats_01")), 0, 0, 0.65f, 5, 0, 4.5f, 1.7f, 0, 1);
+  api().VX_DrawObjects();
+  EXPECT_NEAR(item(0).corners[0][1], 209, 1);
+  EXPECT_NEAR(item(0).corners[2][1], 472, 1);
+}
+
 }  // namespace

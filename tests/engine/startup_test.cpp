@@ -42,6 +42,12 @@ TEST_F(Startup, GetFileAnswersTheHostsPathWithSlashes) {
   EXPECT_EQ(readText(path), "hello");
 }
 
+TEST_F(Startup, GetFileOfAMissingFileIsAnEmptyAnswerNotAFailure) {
+  char* path = api().VX_GetFile(s("nosuch.val"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_STREQ(path, "");
+}
+
 TEST_F(Startup, UnreadableFilesAreRefusedAndWrittenToTheErrorFile) {
   putFile("notamodel.3dx", "this is text");
   int id = api().VX_AllocObject();

@@ -8,7 +8,7 @@
 
 namespace wavfixture {
 
-struct Spec {
+struct WavLayout {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 22050;
@@ -33,7 +33,7 @@ inline void putId(std::vector<uint8_t>& out, const char* id) {
   for (int i = 0; i < 4; ++i) out.push_back(uint8_t(id[i]));
 }
 
-inline std::vector<uint8_t> make(const Spec& s) {
+inline std::vector<uint8_t> make(const WavLayout& s) {
   std::vector<uint8_t> fmt, data, body;
   put16(fmt, s.format);
   put16(fmt, s.channels);

@@ -5,30 +5,30 @@
 #include "tests/engine_sound/wav_fixture.h"
 
 using vx::sound::parseWav;
-using wavfixture::Spec;
+using wavfixture::WavLayout;
 
 TEST(WavFormat, AcceptedLayoutsGiveFramesAndLength) {
   struct Case {
     const char* name;
-    Spec spec;
+    WavLayout layout;
     uint64_t frames;
     uint32_t ms;
   } cases[] = {
-      {"mono 16-bit", Spec{}, 2205, 100},
-      {"stereo 16-bit", Spec{.channels = 2, .rate = 44100, .frames = 44100}, 44100, 1000},
-      {"mono 8-bit", Spec{.rate = 8000, .bits = 8, .frames = 4000}, 4000, 500},
-      {"length rounds up", Spec{.rate = 22050, .frames = 1}, 1, 1},
-      {"empty clip", Spec{.frames = 0}, 0, 0},
-      {"chunk before the format", Spec{.extraChunk = "LIST"}, 2205, 100},
-      {"data cut short", Spec{.frames = 2205, .claimedData = 1 << 30}, 2205, 100},
-      {"partial frame ignored", Spec{.channels = 2, .frames = 10, .claimedData = 39}, 9, 1},
+      {"mono 16-bit", WavLayout{}, 2205, 100},
+      {"stereo 16-bit", WavLayout{.channels = 2, .rate = 44100, .frames = 44100}, 44100, 1000},
+      {"mono 8-bit", WavLayout{.rate = 8000, .bits = 8, .frames = 4000}, 4000, 500},
+      {"length rounds up", WavLayout{.rate = 22050, .frames = 1}, 1, 1},
+      {"empty clip", WavLayout{.frames = 0}, 0, 0},
+      {"chunk before the format", WavLayout{.extraChunk = "LIST"}, 2205, 100},
+      {"data cut short", WavLayout{.frames = 2205, .claimedData = 1 << 30}, 2205, 100},
+      {"partial frame ignored", WavLayout{.channels = 2, .frames = 10, .claimedData = 39}, 9, 1},
   };
   for (const Case& c : cases) {
-    vx::sound::ParsedWav w = parseWav(wavfixture::make(c.spec));
+    vx::sound::ParsedWav w = parseWav(wavfixture::make(c.layout));
     ASSERT_TRUE(w.ok) << c.name << ": " << w.error;
     EXPECT_EQ(w.info.frames, c.frames) << c.name;
     EXPECT_EQ(w.info.durationMs(), c.ms) << c.name;
-    EXPECT_EQ(w.info.dataBytes, c.frames * c.spec.channels * c.spec.bits / 8) << c.name;
+    EXPECT_EQ(w.info.dataBytes, c.frames * c.layout.channels * c.layout.bits / 8) << c.name;
   }
 }
 

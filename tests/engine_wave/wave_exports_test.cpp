@@ -48,7 +48,7 @@ class WaveExports : public ::testing::Test {
   void SetUp() override {
     corestub::reset();
     corestub::putFile("ride.ase", vx::wave::writeWaveAnimation(vx::wave::rideAnimation()));
-    // The game's set-up: create, values, animation (6.104's order).
+    // The game's set-up of a beach: create, values, animation.
     VX_WaveCreate(kWaveId, 32, 30.0f, 3, 4, 5.0f, 1.0f);
     std::vector<uint8_t> values = valuesRecord(24, {0.3f, 0.9f, 0.95f, 0.6f, 0.7f});
     VX_WaveSetValues(values.data());

@@ -119,6 +119,12 @@ TEST(WaveFace, OutOfRangeFaceParametersAreClamped) {
   // The tunnel camera passes a world z as s; it gets a height on the wave.
   EXPECT_LT(wave.collide(0.0f, -30.0f).y, -30.0f);
   EXPECT_TRUE(std::isfinite(wave.collide(0.0f, std::nanf("")).y));
+  // Nor does a bad x reach an index.
+  for (float x : {std::nanf(""), INFINITY, -INFINITY}) {
+    EXPECT_TRUE(std::isfinite(wave.collide(x, 3.0f).y)) << x;
+    EXPECT_TRUE(std::isfinite(wave.pitch(x, 3.0f))) << x;
+    EXPECT_TRUE(std::isfinite(wave.timeAt(x))) << x;
+  }
 }
 
 TEST(WavePitch, MatchesTheRegionOfTheWave) {
@@ -130,7 +136,9 @@ TEST(WavePitch, MatchesTheRegionOfTheWave) {
       {"still wave", 0.0f, 0.0f, 8.0f, -1e-4f, 0.4f},
       {"ridable face, near the lip", 0.3f, 0.0f, 1.0f, 0.3f, 0.9f},
       {"ridable face, whole", 0.45f, 0.0f, 6.5f, 0.0f, 0.9f},
-      {"tube face below the lip", 0.55f, 1.0f, 6.5f, 0.0f, kPi / 2},
+      {"tube face below the lip", 0.55f, 0.5f, 6.5f, 0.0f, kPi / 2},
+      {"standing tube face", 0.63f, 0.5f, 6.5f, 0.0f, kPi / 2},
+      {"plunging lip's face", 0.8f, 0.5f, 6.5f, 0.0f, kPi / 2},
       {"overhanging curl", 0.63f, -1.5f, -0.5f, kPi / 2, 1.5f * kPi},
       {"white water", 1.0f, 0.0f, 6.5f, 0.0f, 0.5f},
   };
@@ -273,7 +281,7 @@ TEST(WaveHighestPoint, IsTheWorldPointWithTheSmallestY) {
   EXPECT_FLOAT_EQ(top.x, 150.0f);
   float y = 0.0f;
   ASSERT_TRUE(wave.collidePost(top.x, top.z, y));
-  EXPECT_FLOAT_EQ(y, top.y);
+  EXPECT_NEAR(y, top.y, 0.5f);  // the crest point lies between the top vertex and its neighbour
   for (float x = -480.0f; x <= 480.0f; x += 10.0f)
     for (float z = -250.0f; z <= 250.0f; z += 1.0f) {
       ASSERT_TRUE(wave.collidePost(x, z, y));
@@ -287,6 +295,7 @@ TEST(WaveHighestPoint, CatchWaveCrestTravelsTowardTheShore) {
   wave.setAnimation(catchAnimation());
   wave.setSmoothing(0.02f);
   float lastZ = 1e9f;
+  bool started = false;
   for (int tick = 0; tick < 500; ++tick) {
     float phase = float(tick) * 0.002f;
     for (int c = 0; c <= 32; ++c) {
@@ -300,8 +309,12 @@ TEST(WaveHighestPoint, CatchWaveCrestTravelsTowardTheShore) {
       // Where the breaker sprites are drawn.
       float zs = 48.0f - (phase - 0.376f) * 316.6667f;
       EXPECT_NEAR(top.z, zs, 25.0f) << phase;
-      // The crest may step back a little where the thrown lip outgrows the crest behind it.
-      EXPECT_LT(top.z, lastZ + 12.0f) << phase;
+      // The crest moves on smoothly; only once, where the thrown lip outgrows the crest
+      // behind it (a flat top for a moment), does it step back a few units.
+      if (started) {
+        EXPECT_LT(top.z, lastZ + (phase > 0.5f && phase < 0.56f ? 10.0f : 1.0f)) << phase;
+        EXPECT_GT(top.z, lastZ - 4.0f) << phase;
+      }
       // The breaker scan along the crest finds a breaking section, not the whole width.
       int breaking = 0;
       for (float x = -150.0f; x <= 145.0f; x += 5.0f) {
@@ -314,6 +327,7 @@ TEST(WaveHighestPoint, CatchWaveCrestTravelsTowardTheShore) {
       EXPECT_GE(top.x, 12 * 30.0f - 480.0f);
       EXPECT_LE(top.x, 18 * 30.0f - 480.0f);
       lastZ = top.z;
+      started = true;
     }
   }
 }

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "engine/formats/image.h"
 #include "engine/wave/wave_animation.h"
 #include "engine/wave/wave_shapes.h"
 
@@ -56,6 +58,11 @@ struct Engine {
     return ok;
   }
 };
+
+}  // namespace
+
+
+namespace {
 
 std::string& folder() {
   static std::string dir = [] {
@@ -122,13 +129,17 @@ TEST(WaveView, RideCameraSeesABreakingWaveAboveTheWater) {
   vx.VX_PageFlip(window);
   unsetenv("VORLIX_SCREENSHOT");
 
-  int w = 0, h = 0, n = 0;
-  uint8_t* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
-  ASSERT_NE(pixels, nullptr) << shot;
+  std::ifstream in(shot, std::ios::binary);
+  std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  vx::formats::Image image;
+  std::string error;
+  ASSERT_TRUE(vx::formats::decodeImage(png.data(), png.size(), image, error)) << shot << error;
+  const int w = image.width, h = image.height;
   ASSERT_EQ(w, 640);
   ASSERT_EQ(h, 480);
+  auto pixel = [&](int x, int y) { return &image.rgba[(size_t(y) * w + x) * 4]; };
   auto sky = [&](int x, int y) {
-    const uint8_t* p = pixels + (size_t(y) * w + x) * 3;
+    const uint8_t* p = pixel(x, y);
     return p[0] > 240 && p[1] < 16 && p[2] > 240;
   };
   // Down the middle of the frame: sky over the lip, then the wave and the water to the
@@ -148,16 +159,15 @@ TEST(WaveView, RideCameraSeesABreakingWaveAboveTheWater) {
     EXPECT_FALSE(sky(x, 300)) << x;
   }
   // The face stands up darker than the still water in front of it, and both are bluish.
-  const uint8_t* face = pixels + (size_t(250) * w + 320) * 3;
-  const uint8_t* water = pixels + (size_t(470) * w + 320) * 3;
+  const uint8_t* face = pixel(320, 250);
+  const uint8_t* water = pixel(320, 470);
   EXPECT_LT(face[0] + face[1] + face[2] + 60, water[0] + water[1] + water[2]);
   for (const uint8_t* p : {face, water}) {
     EXPECT_GT(p[2], p[0]);
     EXPECT_GT(p[2], 60);
   }
-  stbi_image_free(pixels);
 
   vx.VX_Exit();
   SDL_DestroyWindow(window);
-  SDL_Quit();
+  // No SDL_Quit: it unloads the GL driver before the leak checker runs at exit.
 }

@@ -167,6 +167,21 @@ TEST_F(FileLookup, EngineCallbackCopiesTheFileBelowTemp) {
   EXPECT_EQ(readText("temp/sub/tex.bmp"), "tex");
 }
 
+TEST_F(FileLookup, EngineProbeAnswersEmptyForAMissingFileAndCopiesAFoundOne) {
+  writeBank("data.bnk", {{"SAVE.VAL", bytesOf("1\n8\n6\n4\n")}});
+  char path[host::kEnginePathChars] = "unchanged";
+  char missing[] = "?text.val";
+  host::myhandler(missing, path);
+  EXPECT_STREQ(path, "");
+  char outside[] = "?../x.val";
+  host::myhandler(outside, path);
+  EXPECT_STREQ(path, "");
+  char found[] = "?save.val";
+  host::myhandler(found, path);
+  EXPECT_STREQ(path, "temp/save.val");
+  EXPECT_EQ(readText("temp/save.val"), "1\n8\n6\n4\n");
+}
+
 TEST_F(FileLookup, EngineCallbackRefusesNamesOutsideTemp) {
   writeText("x.bmp", "x");
   for (std::string bad : {"../x.bmp", "..\\x.bmp", "/x.bmp", "\\x.bmp", "C:x.bmp",

@@ -79,6 +79,7 @@ TEST_F(Files, TextReadsTranslateCrLfAndBinaryReadsDoNot) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(readAll(b), "one\r\ntwo\r\nlone\rcr\n");
   EXPECT_EQ(plat::openCI("none.val", "r", dir_.path()), nullptr);
+  EXPECT_FALSE(plat::readFile(dir_.file("Data")));  // a folder is no file
 }
 
 TEST_F(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
