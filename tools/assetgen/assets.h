@@ -34,6 +34,7 @@ void addPictures(std::vector<Asset>& out);
 void addFonts(std::vector<Asset>& out);
 void addMaterialFiles(std::vector<Asset>& out);
 void addModels(std::vector<Asset>& out);
+void addWaves(std::vector<Asset>& out);
 
 // The whole list, in a fixed order; refuses (throws) a name given twice.
 std::vector<Asset> catalogue(const Sources& sources);

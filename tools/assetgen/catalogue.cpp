@@ -13,6 +13,7 @@ std::vector<Asset> catalogue(const Sources& sources) {
   addFonts(all);
   addMaterialFiles(all);
   addModels(all);
+  addWaves(all);
   // Names are compared as the game's file lookup compares them: without regard to case.
   std::set<std::string> seen;
   for (const Asset& a : all) {

@@ -232,6 +232,8 @@ std::vector<Key> buildRiderKeys() {
   k.push_back({220, spin});
   k.push_back({240, mirrored(spin)});
   k.push_back({260, flipping()});
+  // Holding up on the face: the reach of a paddle stroke, both hands forward in the water.
+  k.push_back({280, paddling(0.25f)});
   k.push_back({301, lie});
   k.push_back({329, dk});
   k.push_back({330, dk});
@@ -240,33 +242,51 @@ std::vector<Key> buildRiderKeys() {
   k.push_back({370, withTurn(dk, Torso, {0, -15, -18})});
   k.push_back({380, withTurn(withTurn(dk, ArmUpperR, {60, 40, 0}), ArmUpperL, {60, -40, 0})});
   k.push_back({400, withTurn(dk, Torso, {15, 0, 0})});
-  k.push_back({410, withTurn(dk, Torso, {0, 20, 25})});
-  k.push_back({420, withTurn(dk, Torso, {0, -20, -25})});
-  k.push_back({440, lie});
-  for (int f = 450; f <= 469; f += 5) k.push_back({f, paddling((f - 450) / 20.0f)});
-  k.push_back({469, paddling(19 / 20.0f)});
-  // The stroke: right hand in the water at 472, right foot kick at 476, left hand at 482,
-  // left foot at 486.
-  for (int f = 470; f <= 489; f += 2) k.push_back({f, paddling((f - 467) / 20.0f)});
+  // In the air with a direction: the lean of the turn with the outside arm thrown wide.
+  k.push_back({410, withTurn(withTurn(dk, Torso, {0, 20, 25}), ArmUpperR, {50, 45, 0})});
+  k.push_back({420, withTurn(withTurn(dk, Torso, {0, -20, -25}), ArmUpperL, {50, -45, 0})});
+  // The catch wave: floating (430-445, played back and forth), riding in (450-468, a loop)
+  // and paddling out (470-489, a loop: right hand in at 472, right foot at 476, left hand
+  // at 482, left foot at 486).
+  // Floating: legs hanging down in the water, hands resting on the rails, looking out.
+  Pose floating = lie;
+  floating.turn[LegUpperR] = {30, 8, 0};
+  floating.turn[LegUpperL] = {34, -8, 0};
+  floating.turn[LegLowerR] = {20, 0, 0};
+  floating.turn[LegLowerL] = {14, 0, 0};
+  floating.turn[ArmUpperR] = {-15, -35, 0};
+  floating.turn[ArmUpperL] = {-15, 35, 0};
+  floating.turn[Head] = {22, 0, 0};
+  k.push_back({430, floating});
+  k.push_back({437, withTurn(withTurn(floating, Head, {0, 14, 0}), LegLowerR, {15, 0, 0})});
+  k.push_back({445, withTurn(floating, Head, {0, -12, 0})});
+  for (int f = 450; f <= 468; f += 3) k.push_back({f, paddling((f - 450) / 18.0f)});
+  for (int f = 470; f <= 488; f += 2) k.push_back({f, paddling((f - 467) / 20.0f)});
+  k.push_back({489, paddling(22 / 20.0f)});
+  // The select shack: idle sway 500-540 (back and forth), focus 550-570 (turn to the
+  // camera and wave; unfocus plays it backwards), picked 580-620 (a cheer).
   const Pose stand = standing();
   k.push_back({500, stand});
   k.push_back({520, standing(10, 3)});
-  k.push_back({539, stand});
   k.push_back({540, stand});
-  k.push_back({548, standing(150)});  // a wave of the right arm
-  k.push_back({552, standing(130)});
-  k.push_back({559, standing(150)});
+  k.push_back({550, stand});
+  Pose facing = standing(150);
+  facing.turn[Torso] = {0, 0, 40};  // turned (about the standing body's up axis) to the camera
+  k.push_back({560, facing});
+  Pose waving = facing;
+  waving.turn[ArmLowerR] = {0, 35, 0};
+  k.push_back({565, waving});
+  k.push_back({570, facing});
   Pose cheer = standing(165);
   cheer.turn[ArmUpperL] = {-5, 0, 0};
   Pose hop = cheer;
   hop.hipsShift = {0, -12, 0};  // a hop of joy
-  k.push_back({560, stand});
-  k.push_back({568, cheer});
-  k.push_back({574, hop});
-  k.push_back({580, cheer});
-  k.push_back({589, cheer});
+  k.push_back({580, stand});
   k.push_back({590, cheer});
-  k.push_back({599, stand});
+  k.push_back({598, hop});
+  k.push_back({606, cheer});
+  k.push_back({612, hop});
+  k.push_back({620, cheer});
   return k;
 }
 

@@ -37,11 +37,11 @@ struct Key {
 };
 
 // Every pose frame of the riders, the catch wave and the shack, in frame order:
-//   1, 40, 60, 80, 200, 220, 240, 260 the standing set; 301-329 the change to drop-knee;
-//   330, 350, 360, 370, 380, 400, 410, 420 the drop-knee set; 440 idle and 450-469 swim of
-//   the catch wave (450 is the swim frame of the riders' "up held" pose); 470-489 the
-//   paddle stroke (through 472, 476, 482 and 486, where hands and feet splash); 500-539
-//   idle, 540-559 focus, 560-589 picked, 590-599 unfocus in the shack.
+//   1, 40, 60, 80, 200, 220, 240, 260 the standing set; 280 holding up on the face (the
+//   "swim" frame of player.bad); 301-329 the change to drop-knee; 330, 350, 360, 370, 380,
+//   400, 410, 420 the drop-knee set; 430-445 floating, 450-468 riding in and 470-489
+//   paddling in the catch wave (hands splash at 472 and 482, feet at 476 and 486);
+//   500-540 idle, 550-570 focus (unfocus is it backwards) and 580-620 picked in the shack.
 const std::vector<Key>& riderKeys();
 // The swimmer's crawl, frames 0 to 39.
 const std::vector<Key>& swimmerKeys();

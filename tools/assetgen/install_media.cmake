@@ -3,6 +3,16 @@
 # -DBANKWRITER (empty for loose files).
 file(STRINGS ${LIST} names)
 
+# Files this step put into the game folder before and no longer makes are taken away, so a
+# renamed or dropped file cannot linger and be found in place of a bank member.
+if(EXISTS ${LIST}.installed)
+  file(STRINGS ${LIST}.installed before)
+  list(REMOVE_ITEM before ${names})
+  foreach(name IN LISTS before)
+    file(REMOVE ${GAME}/${name})
+  endforeach()
+endif()
+
 if(BANKWRITER)
   # One bank per kind of file, so a patch bank or a loose file can replace any one member.
   set(groups sounds pictures models)
@@ -33,3 +43,4 @@ else()
   endforeach()
   file(REMOVE ${GAME}/sounds.bnk ${GAME}/pictures.bnk ${GAME}/models.bnk)
 endif()
+file(COPY_FILE ${LIST} ${LIST}.installed)

@@ -1,5 +1,6 @@
 // The asset generator: makes every media file of the game from the hand-written sources in
-// data/media and writes them into a folder, in parallel, skipping files that are unchanged.
+// data/media and writes them into a folder of its own, in parallel, skipping files that are
+// unchanged; a whole run also removes files it no longer makes.
 //   assetgen --out DIR --sources DIR --fonts DIR --work DIR [--jobs N] [--manifest FILE] [NAME...]
 #include <algorithm>
 #include <atomic>
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
       std::sort(failures.begin(), failures.end());
       for (const std::string& f : failures) std::fprintf(stderr, "assetgen: %s\n", f.c_str());
       return 1;
+    }
+    // A whole run leaves only what it made: files of recipes since removed go.
+    if (o.only.empty()) {
+      std::vector<std::string> names;
+      for (const Asset& a : all) names.push_back(a.name);
+      for (const auto& e : fs::directory_iterator(o.out))
+        if (e.is_regular_file() &&
+            std::find(names.begin(), names.end(), e.path().filename().string()) == names.end())
+          fs::remove(e.path());
     }
     if (!o.manifest.empty()) {
       std::string list;

@@ -20,7 +20,16 @@ uint32_t vertex(Part& p, Vec3 pos, Vec3 n, float u, float v, Rgba c) {
   return index;
 }
 
-void triangle(Part& p, uint32_t a, uint32_t b, uint32_t c) { p.indices.insert(p.indices.end(), {a, b, c}); }
+Vec3 positionOf(const Part& p, uint32_t i) { return {p.positions[3 * i], p.positions[3 * i + 1], p.positions[3 * i + 2]}; }
+Vec3 normalOf(const Part& p, uint32_t i) { return {p.normals[3 * i], p.normals[3 * i + 1], p.normals[3 * i + 2]}; }
+
+// A triangle wound so that its face turns the way its vertex normals point (counter-
+// clockwise seen from outside), whatever order the solid's loops visit its corners in.
+void triangle(Part& p, uint32_t a, uint32_t b, uint32_t c) {
+  const Vec3 face = cross(positionOf(p, b) - positionOf(p, a), positionOf(p, c) - positionOf(p, a));
+  if (dot(face, normalOf(p, a) + normalOf(p, b) + normalOf(p, c)) < 0) std::swap(b, c);
+  p.indices.insert(p.indices.end(), {a, b, c});
+}
 
 // Two unit vectors at right angles to `axis` and to each other.
 void basis(Vec3 axis, Vec3& u, Vec3& v) {
@@ -72,8 +81,8 @@ void addBox(Part& p, Vec3 c, Vec3 h, Rgba colour) {
       const uint32_t i1 = vertex(p, centre + u - v, n, 1, 1, colour);
       const uint32_t i2 = vertex(p, centre + u + v, n, 1, 0, colour);
       const uint32_t i3 = vertex(p, centre - u + v, n, 0, 0, colour);
-      if (sign > 0) triangle(p, i0, i1, i2), triangle(p, i0, i2, i3);
-      else triangle(p, i0, i2, i1), triangle(p, i0, i3, i2);
+      triangle(p, i0, i1, i2);
+      triangle(p, i0, i2, i3);
     }
 }
 
@@ -147,9 +156,13 @@ void addExtrusion(Part& p, const std::vector<Point2>& outline, float y0, float y
     for (const Point2& q : outline) ring.push_back(vertex(p, {q.a, y, q.b}, normal, u(q), v(q), colour));
     for (size_t i = 0; i < n; ++i) triangle(p, centre, ring[i], ring[(i + 1) % n]);
   }
+  // The outline may run either way round; its signed area says which way is out.
+  float area = 0;
+  for (size_t i = 0; i < n; ++i) area += outline[i].a * outline[(i + 1) % n].b - outline[(i + 1) % n].a * outline[i].b;
+  const float out = area > 0 ? 1.0f : -1.0f;
   for (size_t i = 0; i < n; ++i) {  // sides, flat-shaded
     const Point2 a = outline[i], b = outline[(i + 1) % n];
-    const Vec3 n3 = normalised({b.b - a.b, 0, -(b.a - a.a)});
+    const Vec3 n3 = normalised(Vec3{b.b - a.b, 0, -(b.a - a.a)} * out);
     const uint32_t i0 = vertex(p, {a.a, y0, a.b}, n3, 0, 0, colour);
     const uint32_t i1 = vertex(p, {b.a, y0, b.b}, n3, 1, 0, colour);
     const uint32_t i2 = vertex(p, {b.a, y1, b.b}, n3, 1, 1, colour);

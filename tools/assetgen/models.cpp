@@ -34,8 +34,8 @@ Rgba rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; 
 
 // --- people --------------------------------------------------------------------------------
 
-// Each character's look, by the character's name (skin files and shack meshes of the same
-// character look alike).
+// Each character's look, by the name in its files (the two files of one character look
+// alike; the select shack shows the same skins).
 Look lookOf(const std::string& who) {
   static const std::map<std::string, Look> looks = {
       {"zabo", {rgb(30, 60, 160), rgb(250, 200, 30), rgb(230, 180, 140), rgb(60, 40, 20), 1.1f, false}},
@@ -48,11 +48,6 @@ Look lookOf(const std::string& who) {
       {"dunmo", {rgb(60, 60, 70), rgb(250, 140, 0), rgb(170, 120, 80), rgb(50, 30, 15), 1.08f, false}},
       {"wex_lo", {rgb(0, 150, 170), rgb(250, 250, 80), rgb(240, 205, 175), rgb(120, 60, 30), 0.95f, false}},
       {"lumora", {rgb(120, 200, 255), rgb(20, 40, 120), rgb(245, 210, 180), rgb(150, 40, 30), 0.9f, true}},
-      {"gasko", {rgb(250, 230, 40), rgb(20, 20, 160), rgb(210, 160, 120), rgb(40, 25, 10), 1.1f, false}},
-      {"renno", {rgb(20, 110, 110), rgb(250, 100, 60), rgb(190, 140, 100), rgb(10, 10, 10), 1.0f, false}},
-      {"tamsk", {rgb(130, 90, 50), rgb(240, 240, 220), rgb(225, 185, 150), rgb(90, 60, 30), 1.05f, false}},
-      {"pelko", {rgb(240, 90, 150), rgb(40, 40, 40), rgb(235, 195, 165), rgb(30, 20, 10), 0.93f, true}},
-      {"sefa", {rgb(100, 30, 60), rgb(250, 200, 220), rgb(150, 100, 70), rgb(20, 10, 5), 0.9f, true}},
       {"gen_guy", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(220, 170, 130), rgb(70, 45, 20), 1.0f, false}},
       {"gen_girl", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(235, 195, 160), rgb(140, 70, 30), 0.92f, true}},
       {"swimmer", {rgb(230, 60, 40), rgb(250, 250, 250), rgb(225, 180, 140), rgb(60, 40, 20), 0.95f, false}},
@@ -347,9 +342,9 @@ Model deepEnv(const Sources&) {
   return m.model();
 }
 
-// The select shack: a wooden room round the camera at (0, -15, 0), the floor at y 8, with
-// the difficulty boards on the wall at z 98, the beach map at z 86, the board rack along
-// x 31 to 33 and room for the line-up of riders.
+// The select shack: a wooden room round the camera at (0, -15, 0), the line-up's floor at
+// y 10, with the difficulty boards on the wall at z 98, the beach map at z 86, the board rack
+// along x 31 to 33 and room for the line-up of riders.
 Model shackEnv(const TextureLookup& texture, const Sources& s) {
   ModelBuilder m;
   const int root = m.node("Z_shack");
@@ -363,29 +358,35 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   planks.stripes(kPi / 2, 40, {150, 120, 80, 100});
   const int floor = m.material("shack_floor", {}, encodePng(planks));
   const Rgba w{1, 1, 1, 1};
-  addPlate(m.part(root, floor), {0, 8, 0}, {110, 0, 0}, {0, 0, 110}, w, 4);
+  // The floor the riders stand on (y 10), stepping down (to y 24) in front of the far wall
+  // that carries the difficulty boards and the beach map, whose lowest parts hang below
+  // the line-up's floor.
+  addPlate(m.part(root, floor), {0, 10, -32.5f}, {110, 0, 0}, {0, 0, 77.5f}, w, 4);
+  addPlate(m.part(root, floor), {0, 24, 77.5f}, {110, 0, 0}, {0, 0, 32.5f}, w, 2);
+  addPlate(m.part(root, wall), {0, 17, 45}, {110, 0, 0}, {0, 7, 0}, w, 2);
   addPlate(m.part(root, wall), {0, -50, 0}, {110, 0, 0}, {0, 0, -110}, {0.8f, 0.8f, 0.8f, 1}, 3);
-  addPlate(m.part(root, wall), {0, -21, 110}, {110, 0, 0}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {0, -21, -110}, {-110, 0, 0}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {110, -21, 0}, {0, 0, -110}, {0, 29, 0}, w, 3);
-  addPlate(m.part(root, wall), {-110, -21, 0}, {0, 0, 110}, {0, 29, 0}, w, 3);
-  // Difficulty boards, one above the other, facing the camera.
+  addPlate(m.part(root, wall), {0, -13, 110}, {110, 0, 0}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {0, -13, -110}, {-110, 0, 0}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {110, -13, 0}, {0, 0, -110}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, 37, 0}, w, 3);
+  // Difficulty boards, one above the other, facing the camera (plates read left to right
+  // along +x when seen from the camera's side, -z).
   const float diffY[3] = {-10, 0, 10};
   for (int d = 0; d < 3; ++d) {
     const std::string name = numbered("diff", d + 1);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {-9, 0, 0}, {0, -4.5f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {9, 0, 0}, {0, -4.5f, 0}, w);
   }
   // The beach map: a sea-blue board with a spot for every beach (by the spots' order).
   const int mapMat = m.material("shack_map", rgb(40, 110, 170));
-  addPlate(m.part(root, mapMat), {75.5f, 6, 88}, {-16, 0, 0}, {0, -16, 0}, w);
+  addPlate(m.part(root, mapMat), {75.5f, 6, 88}, {16, 0, 0}, {0, -16, 0}, w);
   const float spots[8][2] = {{66, -5}, {84, -5}, {69, 1}, {84, 1}, {69, 9.5f}, {85, 10}, {66, 17}, {83, 17.5f}};
   const int spotOrder[8] = {5, 1, 8, 7, 2, 3, 6, 4};
   for (int b = 0; b < 8; ++b) {
     const std::string name = numbered("bcam", spotOrder[b]);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {-2.8f, 0, 0}, {0, -2.8f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {2.8f, 0, 0}, {0, -2.8f, 0}, w);
   }
   // The board rack: a rail under the boards' slots.
-  addBox(m.part(root, wall), {33, 7, -3}, {2, 1, 20}, {0.7f, 0.7f, 0.7f, 1});
+  addBox(m.part(root, wall), {33, 9, -3}, {2, 1, 20}, {0.7f, 0.7f, 0.7f, 1});
   return m.model();
 }
 
@@ -469,11 +470,6 @@ void addModels(std::vector<Asset>& out) {
   for (const char* who : {"gen_guy", "gen_girl"}) {
     out.push_back(modelFile(std::string(who) + "_01.3dx", [who, texture](const Sources& s) { return paddler(who, texture, s); }));
     out.push_back({std::string(who) + "_01.vat", [who, texture](const Sources& s) { return restVat(paddler(who, texture, s), "Z_head"); }});
-  }
-  // The select shack's line-up: every character standing, animated by boader.ase.
-  for (const char* who : {"tavrin", "gasko", "renno", "ulbo", "tamsk", "pelko", "sefa", "lumora", "tobek", "nimu", "quorn"}) {
-    const std::string stem = std::string(who) + "_shack";
-    out.push_back(modelFile(stem + ".3dx", [who, stem](const Sources&) { return person(who, stem); }));
   }
   out.push_back(modelFile("swimmer_01.3dx", [](const Sources&) { return person("swimmer", "swimmer_01"); }));
   out.push_back(modelFile("swimmer_01.ase", [](const Sources&) { return skeleton(swimmerKeys()); }));

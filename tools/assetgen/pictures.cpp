@@ -123,9 +123,11 @@ void paintBoard(Canvas& c, const Sources& s, int n) {
   c.frame(0, 0, c.width(), c.height(), 4, mix(base, kBlack, 0.5));
 }
 
-// Water: deep blue with streaks of foam that run along the wave, tiling left to right.
-void paintSurf(Canvas& c, uint64_t seed, bool back) {
-  c.verticalGradient(back ? kDeep : mix(kSea, kFoam, 0.15), back ? mix(kDeep, kSea, 0.5) : kSea);
+// Water: blue with streaks of foam that run along the wave, tiling left to right; each
+// beach has its own tint, from green-blue in the north to deep blue at the big waves.
+void paintSurf(Canvas& c, uint64_t seed, bool back, int beach) {
+  const Color tint = mix(Color{20, 130, 140, 255}, kSea, (beach - 1) / 7.0);
+  c.verticalGradient(back ? kDeep : mix(tint, kFoam, 0.15), back ? mix(kDeep, tint, 0.5) : tint);
   Rng rng(seed);
   for (int k = 0; k < 40; ++k) {
     const double y = rng.range(0, c.height()), len = rng.range(20, 90), x = rng.range(0, c.width());
@@ -201,18 +203,17 @@ void addPictures(std::vector<Asset>& out) {
   }, {255, 255, 255, 0}));
   for (int n = 1; n <= 11; ++n)
     out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources& s) { paintBoard(c, s, n); }));
-  // The judges' score digits: ten frames of one digit each, side by side.
+  // The judges' score panels: a dark tile showing 0; the game sets each panel's frame to
+  // the material of the digit it shows (num_00 .. num_09).
   for (const char* m : {"NUM_A", "NUM_B", "NUM_C"})
-    out.push_back(texture(m, 640, 64, [](Canvas& c, const Sources& s) {
-      for (int d = 0; d < 10; ++d) {
-        c.rect(d * 64 + 2, 2, 60, 60, {20, 30, 60, 255});
-        c.text(s.bold, std::to_string(d), d * 64 + 32, 54, 56, kWhite, 1);
-      }
+    out.push_back(texture(m, 64, 64, [](Canvas& c, const Sources& s) {
+      c.rect(0, 0, 64, 64, {20, 30, 60, 255});
+      c.text(s.bold, "0", 32, 54, 56, kWhite, 1);
     }));
   for (int d = 0; d <= 9; ++d)
     out.push_back(texture("num_0" + std::to_string(d), 64, 64, [d](Canvas& c, const Sources& s) {
       c.text(s.bold, std::to_string(d), 32, 54, 58, kWhite, 1);
-    }, {255, 255, 255, 0}));
+    }, {20, 30, 60, 255}));
   for (const char* q : {"00", "25", "50", "75"})
     out.push_back(texture(std::string("num_d") + q, 64, 64, [q](Canvas& c, const Sources& s) {
       c.text(s.bold, std::string(".") + q, 32, 50, 40, kWhite, 1);
@@ -229,8 +230,14 @@ void addPictures(std::vector<Asset>& out) {
       c.radialGradient(44, 40, 110, m.light, m.dark);
       c.stripes(kPi / 3, 18, {255, 255, 255, 25});
     }));
-  out.push_back(texture("surf_3", 256, 256, [](Canvas& c, const Sources&) { paintSurf(c, hashName("surf_3"), false); }));
-  out.push_back(texture("surfback_3", 256, 256, [](Canvas& c, const Sources&) { paintSurf(c, hashName("surfback_3"), true); }));
+  // The surf of each beach (1..8): the front of the wave and its back.
+  for (int b = 1; b <= 8; ++b)
+    for (const char* side : {"surf_", "surfback_"}) {
+      const std::string name = side + std::to_string(b);
+      out.push_back(texture(name, 256, 256, [name, b, side](Canvas& c, const Sources&) {
+        paintSurf(c, hashName(name), side[4] == 'b', b);
+      }));
+    }
 
   // --- select shack, status display and catch wave -------------------------------------
   out.push_back(texture("stats_01", 256, 256, [](Canvas& c, const Sources&) {
