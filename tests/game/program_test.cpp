@@ -40,21 +40,25 @@ class Program : public ::testing::Test {
     dir.write("objects.lst", "0 , game.dll , 1\n20 , menuprobe.dll , 3\n*END\n");
   }
 
-  // Runs the program in a window on the display the tests have (a virtual one under
-  // xvfb-run); its exit code. Without the entry and exit screens the flips count from the
-  // first drawn tick.
+  // Runs the program in a window on a virtual display of its own (xvfb-run), where no other
+  // window can take the focus, which would pause the game's loop; its exit code, or -2 when
+  // there is no virtual display to be had. Without the entry and exit screens the flips
+  // count from the first drawn tick.
   int runInWindow(const std::string& env) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return -2;
     std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/GAME.VAL");
     std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* key : {"ENTRY_SCR1 =", "EXIT_SCR1 ="}) {
       const size_t at = values.find(key);
-      if (at != std::string::npos) values.replace(at, values.find('\n', at) - at, std::string(key) + " 0");
+      if (at != std::string::npos)
+        values.replace(at, values.find('\n', at) - at, std::string(key) + " 0");
     }
     dir.write("GAME.VAL", values);
     const std::string command = "cd '" + dir.path() +
                                 "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
                                 "SDL_AUDIODRIVER=dummy " + env +
-                                " timeout 120 ./vorlix98 > stdout.txt 2> stderr.txt";
+                                " timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' ./vorlix98"
+                                " > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -158,9 +162,9 @@ TEST_F(Program, MenuSongPlaysInTheMainMenu) {
 }
 
 TEST_F(Program, WindowShowsTheMainMenuWithItsFirstRowHighlighted) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-  ASSERT_EQ(runInWindow("GAMEPROBE_QUIT_AFTER_FLIPS=21 VORLIX_SCREENSHOT=20:menu.png"), 0)
-      << dir.read("stderr.txt");
+  const int code = runInWindow("GAMEPROBE_QUIT_AFTER_FLIPS=21 VORLIX_SCREENSHOT=20:menu.png");
+  if (code == -2) GTEST_SKIP() << "no xvfb-run for a virtual display";
+  ASSERT_EQ(code, 0) << dir.read("stderr.txt");
   int w = 0, h = 0, n = 0;
   uint8_t* pixels = stbi_load(dir.file("menu.png").c_str(), &w, &h, &n, 3);
   ASSERT_NE(pixels, nullptr) << dir.read("stderr.txt");
