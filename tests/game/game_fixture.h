@@ -240,6 +240,7 @@ class GameTest : public ::testing::Test {
     FxSlot = 0;
     VoiceClipsLoaded = false;
     LastHighlightY = 0;
+    VersusDamage[0] = VersusDamage[1] = 0;
 
     memory.reset(static_cast<GAME*>(std::calloc(1, sizeof(GAME))));
     game = new (memory.get()) GAME();
