@@ -60,6 +60,7 @@ void GAME::Init(float x, float y, float z, void* param) {
                                "Load TALLYREEL");
   {
     VBLOCK("Init Values");
+    g.Reserved64 = 0;
     WelcomeClip = -1;
     CurrentVoice = 0;
     Stage = 1;

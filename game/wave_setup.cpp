@@ -31,7 +31,9 @@ void GAME::ReloadVals() {
   h.vGetIntValue("WAVE_LENGTH_TIME =");  // read, no effect
 }
 
-// --- set-up stubs: the beach and wave set-up and the ride's wave steps come next ---
+// --- set-up stubs: the beach and wave set-up and the ride's wave steps come next. Beach
+// texts reach 100 characters and their buffers hold 20: they go in through copyBounded, and
+// the names they give reach vLoad3D and vOpenFile as "%s" arguments, never as the format. ---
 
 void GAME::SetupWave(const char* beachFile) {
   VTRACE("GAME::SetupWave");

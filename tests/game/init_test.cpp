@@ -84,7 +84,9 @@ TEST_F(Start, LanguageTextsAreBoundedAndMissingKeysEmpty) {
 }
 
 TEST_F(Start, InitialValuesAndTheMainMenuFirst) {
+  record_.Reserved64 = 5;
   game->Init(0, 0, 0, nullptr);
+  EXPECT_EQ(record_.Reserved64, 0);
   EXPECT_EQ(game->State, ST_B4MAINMENU);
   EXPECT_EQ(game->WelcomeClip, -1);
   EXPECT_EQ(game->Stage, 1);
