@@ -59,11 +59,20 @@ Look lookOf(const std::string& who) {
   return it->second;
 }
 
+// The grain of a wetsuit: near-white neoprene with faint seams round the limbs, which the
+// parts' vertex colours tint.
+Bytes neoprene(const std::string& who) {
+  Canvas c(64, 64, {255, 255, 255, 255});
+  c.noise(hashName(who), 0.08, 2);
+  for (int y = 10; y < 64; y += 21) c.rect(0, y, 64, 2, {200, 200, 200, 255});
+  return encodePng(c);
+}
+
 // A person on the figure skeleton, in one material of its own.
 Model person(const std::string& who, const std::string& materialName) {
   ModelBuilder m;
   addSkeleton(m);
-  const int mat = m.material(materialName);
+  const int mat = m.material(materialName, {}, neoprene(who));
   addBody(m, mat, mat, lookOf(who));
   return m.model();
 }
