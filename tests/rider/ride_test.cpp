@@ -1,0 +1,376 @@
+// A rider on the known wave: scripted jumps, and the rules of riding, launching, flying,
+// landing and wiping out, each driven frame by frame through the plug-in's entry points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "tests/rider/bench.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// One ride of the scripted jump: full speed down the face, a turn with the left key until
+// the board points up the face, over the lip; `downInAir` holds down in the air until the
+// board pitches to about pi/2.
+struct JumpResult {
+  int launchFrame = -1, landFrame = -1;
+  std::string trace;  // frame, FaceZ, Pitch, Energy, DrawY
+};
+
+JumpResult scriptedJump(Bench& bench, RIDERCORE* r, bool downInAir, int frames = 200) {
+  JumpResult out;
+  bench.record.InfoValue = 1.0f;
+  bench.send(r, RMSG_SETENERGY);
+  bench.controls = [&bench, r, downInAir](int frame) {
+    Controls c;
+    if (frame >= 20 && frame < 45 && !r->InAir) c.left = 1;  // turn up the face
+    if (downInAir && r->InAir && r->PitchTarget < kPi / 2.0f) c.down = 1;
+    (void)bench;
+    return c;
+  };
+  std::ostringstream trace;
+  for (int i = 0; i < frames && out.landFrame < 0; ++i) {
+    uint8_t wasInAir = r->InAir;
+    bench.frame();
+    char line[128];
+    std::snprintf(line, sizeof line, "%3d face %6.2f pitch %5.2f speed %5.3f y %7.2f %s\n",
+                  i, r->FaceZ, r->Pitch, r->Energy, r->DrawY,
+                  r->InAir ? "air" : r->State == RS_WIPEDOUT ? "wiped out" : "face");
+    trace << line;
+    if (!wasInAir && r->InAir) out.launchFrame = i;
+    if (wasInAir && !r->InAir) out.landFrame = i;
+  }
+  out.trace = trace.str();
+  if (std::getenv("RIDER_TRACE")) std::fputs(out.trace.c_str(), stdout);
+  return out;
+}
+
+TEST(ScriptedJump, SteeringUpTheFaceLaunchesAndLandsClean) {
+  Bench bench("zabo");
+  RIDERCORE* r = bench.spawn();
+  JumpResult jump = scriptedJump(bench, r, false);
+  ASSERT_GE(jump.launchFrame, 0) << jump.trace;
+  ASSERT_GT(jump.landFrame, jump.launchFrame) << jump.trace;
+  EXPECT_EQ(bench.eventCount(EV_OFFTOP), 1);
+  EXPECT_EQ(bench.eventCount(EV_BADLAND), 0) << jump.trace;
+  EXPECT_EQ(r->State, RS_SURFING);
+  EXPECT_GT(r->AirValue, 0.0f) << "it came down below its launch height";
+  bench.send(r, RMSG_QUERY, RQ_LAUNCHED);
+  EXPECT_EQ(bench.record.InfoResult, 1);
+  EXPECT_EQ(bench.fails, 0);
+}
+
+// The same jump pitched to about pi/2 in the air fails; the wipe-out lasts 61 frames and
+// ends with the wipe-out and prone messages; only arcade and two-player give immunity.
+struct BadLandingCase {
+  const char* name;
+  int playMode;
+  int immunity;
+};
+class BadLanding : public ::testing::TestWithParam<BadLandingCase> {};
+TEST_P(BadLanding, WipesOutForSixtyOneFrames) {
+  Bench bench("zabo");
+  bench.playMode = GetParam().playMode;
+  RIDERCORE* r = bench.spawn();
+  JumpResult jump = scriptedJump(bench, r, true);
+  ASSERT_GT(jump.landFrame, 0) << jump.trace;
+  EXPECT_EQ(bench.eventCount(EV_BADLAND), 1) << jump.trace;
+  ASSERT_EQ(r->State, RS_WIPEDOUT);
+  bench.gameMessages.clear();
+  int wipedOutFrames = 0;
+  while (r->State == RS_WIPEDOUT && wipedOutFrames < 200) {
+    EXPECT_TRUE(bench.gameMessages.empty()) << "before the end of the wipe-out";
+    bench.frame();
+    ++wipedOutFrames;
+  }
+  EXPECT_EQ(wipedOutFrames, 61);
+  EXPECT_EQ(bench.gameMessages,
+            (std::vector<int>{rider_game::GMSG_WIPEOUT, rider_game::GMSG_PRONE}));
+  EXPECT_EQ(r->ImmuneFrames, GetParam().immunity);
+  EXPECT_EQ(r->Yaw, 0.0f);
+}
+const BadLandingCase kBadLandings[] = {
+    {"Practice", PLAY_PRACTICE, 0}, {"Arcade", PLAY_ARCADE, 150},
+    {"Contest", PLAY_CONTEST, 0},   {"TwoPlayer", PLAY_2PVS, 150}};
+INSTANTIATE_TEST_SUITE_P(Modes, BadLanding, ::testing::ValuesIn(kBadLandings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- launch and flight --------------------------------------------------------------------
+
+// A rider put just past the lip with a given speed launches on the next frame.
+RIDERCORE* pastTheLip(Bench& bench, float energy) {
+  RIDERCORE* r = bench.spawn();
+  r->Energy = energy;
+  r->FaceZ = -0.5f;
+  return r;
+}
+
+struct LaunchSpeedCase {
+  const char* name;
+  float energy;
+  float speed;
+};
+class LaunchSpeed : public ::testing::TestWithParam<LaunchSpeedCase> {};
+TEST_P(LaunchSpeed, IsEightTimesEnergyWithinLimits) {
+  Bench bench("ridercore");
+  RIDERCORE* r = pastTheLip(bench, GetParam().energy);
+  bench.frame();
+  ASSERT_EQ(r->InAir, 1);
+  EXPECT_EQ(r->FaceZ, 4.0f);
+  // The launch frame adds the first gravity step after the launch speed.
+  EXPECT_NEAR(r->VertSpeed, -GetParam().speed + 0.25f, 1e-5);
+  float before = r->VertSpeed;
+  bench.frame();
+  EXPECT_NEAR(r->VertSpeed - before, 0.25f, 1e-6) << "gravity per air frame";
+}
+const LaunchSpeedCase kLaunchSpeeds[] = {
+    {"FullSpeed", 0.28f, 2.24f},
+    {"SlowGetsTheLeast", 0.05f, 0.5f},
+    {"AboveTheUpperLimit", 0.7f, 5.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Launch, LaunchSpeed, ::testing::ValuesIn(kLaunchSpeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ClockCase {
+  const char* name;
+  int seconds;
+  bool launches;
+};
+class LaunchClock : public ::testing::TestWithParam<ClockCase> {};
+TEST_P(LaunchClock, NeedsMoreThanTwoSeconds) {
+  Bench bench("ridercore");
+  bench.waveSeconds = GetParam().seconds;
+  RIDERCORE* r = pastTheLip(bench, 0.28f);
+  bench.frame();
+  EXPECT_EQ(r->InAir, GetParam().launches ? 1 : 0);
+  EXPECT_EQ(bench.eventCount(EV_OFFTOP), GetParam().launches ? 1 : 0);
+}
+const ClockCase kClocks[] = {
+    {"TwoSecondsLeft", 2, false}, {"ThreeSecondsLeft", 3, true}, {"None", 0, false}};
+INSTANTIATE_TEST_SUITE_P(Launch, LaunchClock, ::testing::ValuesIn(kClocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Flies a launched rider until its landing frame; answers the z of the landing frame's
+// collision queries.
+std::vector<float> landingScan(Bench& bench, RIDERCORE* r, bool launchOnce = false) {
+  bench.frame();
+  if (launchOnce) bench.waveSeconds = 0;  // no second launch from the lip after landing
+  for (int i = 0; i < 200 && r->InAir; ++i) {
+    bench.collideZ.clear();
+    bench.frame();
+  }
+  return bench.collideZ;
+}
+
+TEST(LandingScan, ClimbsFromSixTowardTheLip) {
+  Bench bench("ridercore");
+  // A face whose depth falls steeply: only high up does it reach the rider's depth.
+  bench.wave.collide = [](float x, float z, float& wx, float& wy, float& wz) {
+    wx = x, wy = -10.0f + 1.5f * z, wz = -10.0f * z;
+  };
+  RIDERCORE* r = pastTheLip(bench, 0.28f);
+  std::vector<float> z = landingScan(bench, r);
+  ASSERT_EQ(r->InAir, 0);
+  ASSERT_GE(z.size(), 3u);
+  // The launch test's query comes first, then the scan from 6.0 in steps of 0.1.
+  EXPECT_FLOAT_EQ(z[1], 6.0f);
+  EXPECT_NEAR(z[2], 5.9f, 1e-4);
+  EXPECT_GT(r->FaceZ, 0.0f);
+  EXPECT_LT(r->FaceZ, 6.0f);
+}
+
+TEST(LandingScan, EndsAtTheLipWhenTheFaceNeverReachesTheRider) {
+  Bench bench("ridercore");
+  bench.wave.collide = [](float x, float, float& wx, float& wy, float& wz) {
+    wx = x, wy = 0.0f, wz = -1000.0f;
+  };
+  RIDERCORE* r = pastTheLip(bench, 0.28f);
+  std::vector<float> z = landingScan(bench, r, true);
+  ASSERT_EQ(r->InAir, 0);
+  EXPECT_GE(z.size(), 60u) << "every step from 6.0 up to the lip";
+  // The scan stops at or just below 0 (less than one step); the frame's steering then
+  // moves it a hair.
+  EXPECT_LT(r->FaceZ, 0.01f);
+  EXPECT_GT(r->FaceZ, -0.1f);
+}
+
+// --- the face tests -----------------------------------------------------------------------
+
+struct BackwardsCase {
+  const char* name;
+  int difficulty;
+  int limit;
+};
+class FacingBackwards : public ::testing::TestWithParam<BackwardsCase> {};
+TEST_P(FacingBackwards, WipesOutOneFramePastTheLimit) {
+  Bench bench("ridercore");
+  bench.difficulty = GetParam().difficulty;
+  RIDERCORE* r = bench.spawn(1);  // 0x25: backwards is a yaw near pi/2
+  r->FaceZ = 3.0f;                 // mid-face: a yaw across the face keeps it there
+  bench.record.InfoValue = kPi / 2.0f;
+  bench.send(r, RMSG_SETYAW);
+  bench.frame(GetParam().limit);
+  EXPECT_EQ(bench.eventCount(EV_BACKWARDS), 0);
+  EXPECT_EQ(r->State, RS_SURFING);
+  bench.frame();
+  EXPECT_EQ(bench.eventCount(EV_BACKWARDS), 1);
+  EXPECT_EQ(r->State, RS_WIPEDOUT);
+}
+const BackwardsCase kBackwards[] = {{"Kook", 0, 40}, {"Amateur", 1, 20}, {"Pro", 2, 10}};
+INSTANTIATE_TEST_SUITE_P(Difficulty, FacingBackwards, ::testing::ValuesIn(kBackwards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FacingBackwards, AlongTheThresholdIsNotBackwards) {
+  Bench bench("ridercore");
+  bench.difficulty = 2;
+  RIDERCORE* r = bench.spawn(1);
+  r->FaceZ = 3.0f;
+  // cos(yaw - pi/2) just below 0.8: about 36.9 degrees off backwards, and a little more.
+  bench.record.InfoValue = kPi / 2.0f - std::acos(0.8f) - 0.01f;
+  bench.send(r, RMSG_SETYAW);
+  bench.frame(30);
+  EXPECT_EQ(bench.eventCount(EV_BACKWARDS), 0);
+}
+
+struct CurtainCase {
+  const char* name;
+  int difficulty;
+  bool hits;
+};
+class Curtain : public ::testing::TestWithParam<CurtainCase> {};
+TEST_P(Curtain, HitsDeepInTheBreakExceptAtKook) {
+  Bench bench("ridercore");
+  bench.difficulty = GetParam().difficulty;
+  bench.wave.time = 0.7f;
+  RIDERCORE* r = bench.spawn();
+  r->FaceZ = 6.0f;
+  bench.frame(30);
+  EXPECT_EQ(bench.eventCount(EV_BADLAND), GetParam().hits ? 1 : 0);
+  EXPECT_EQ(r->State == RS_WIPEDOUT, GetParam().hits);
+}
+const CurtainCase kCurtains[] = {{"Kook", 0, false}, {"Amateur", 1, true}, {"Pro", 2, true}};
+INSTANTIATE_TEST_SUITE_P(Difficulty, Curtain, ::testing::ValuesIn(kCurtains),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stall is reported as the hit of a forced wipe-out on its 61st frame, and only with
+// no immunity.
+TEST(Stall, SixtyOneSlowFramesGiveTheHitEvent) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);  // 0x27: a yaw of pi/2 runs along the wave, not backwards
+  r->FaceZ = 3.0f;
+  bench.record.InfoValue = kPi / 2.0f;
+  bench.send(r, RMSG_SETYAW);
+  r->Energy = 0.005f;
+  bench.frame(60);
+  EXPECT_EQ(bench.eventCount(EV_HIT), 0);
+  bench.frame();
+  EXPECT_EQ(bench.eventCount(EV_HIT), 1);
+  EXPECT_EQ(r->State, RS_WIPEDOUT);
+}
+
+TEST(Stall, ImmunityStopsTheCount) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = 3.0f;
+  bench.record.InfoValue = kPi / 2.0f;
+  bench.send(r, RMSG_SETYAW);
+  r->Energy = 0.005f;
+  r->ImmuneFrames = 100;
+  bench.frame(90);
+  EXPECT_EQ(bench.eventCount(EV_HIT), 0);
+  EXPECT_EQ(r->State, RS_SURFING);
+}
+
+// --- the roll check -------------------------------------------------------------------------
+
+struct RollCase {
+  const char* name;
+  int difficulty;
+  bool afterGrace;
+  bool facingAgainst;
+  int stuckBefore;
+  bool crashes;
+};
+class RollTooFar : public ::testing::TestWithParam<RollCase> {};
+TEST_P(RollTooFar, PushesDownOrWipesOut) {
+  const RollCase& c = GetParam();
+  Bench bench("zabo");
+  bench.difficulty = c.difficulty;
+  bench.wave.time = 0.6f;  // the limit is 3.6 down the face
+  RIDERCORE* r = bench.spawn(1);
+  if (c.afterGrace) bench.record.FrameCount = int(r->GraceUntil);
+  bench.record.InfoValue = c.facingAgainst ? kPi / 2.0f : 0.0f;
+  bench.send(r, RMSG_SETYAW);
+  r->FaceZ = 1.0f;
+  r->StuckFrames = c.stuckBefore;
+  bench.frame();
+  EXPECT_EQ(r->State == RS_WIPEDOUT, c.crashes);
+  if (!c.crashes) {
+    EXPECT_EQ(r->StuckFrames, c.stuckBefore + 1);
+    EXPECT_GE(r->FaceZ, 3.6f) << "pushed to the limit, then steered on";
+  }
+}
+const RollCase kRolls[] = {
+    {"KookIsPushedDown", 0, true, false, 0, false},
+    {"KookFacingAgainstTheWaveWipesOut", 0, true, true, 0, true},
+    {"KookStuckMoreThan90FramesWipesOut", 0, true, false, 91, true},
+    {"KookStuck90FramesIsPushedOnceMore", 0, true, false, 90, false},
+    {"AmateurInTheGraceIsPushedDown", 1, false, false, 0, false},
+    {"AmateurAfterTheGraceWipesOut", 1, true, false, 0, true},
+    {"ProAfterTheGraceWipesOut", 2, true, false, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, RollTooFar, ::testing::ValuesIn(kRolls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- value-file divisors of 0 ---------------------------------------------------------------
+
+class ZeroDivisor : public ::testing::TestWithParam<const char*> {};
+TEST_P(ZeroDivisor, IsTakenAsOneAndReported) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn();
+  bench.values = {{"MAX_DUDEZ =", 6.5},   {"__newzd1 =", 4.0},       {"__newzd2 =", 1.5},
+                  {"__zddelta =", 10.0},  {"MAX_DUDEZ_damp =", 5.0}, {"__XADD_DIV =", 2.0},
+                  {"__BOARD_CRASH_HEIGHT =", 4}, {"__GRAVITY =", 0.25},
+                  {"__MAX_CRASH_TIME =", 60}, {"__PLAYER_END_WAVETIME =", 1.0},
+                  {"__PLAYER_START_WAVETIME =", 0.25}, {"__YBOUNCE_MUL =", 8.0},
+                  {"__YBOUNCE_MINCAP =", 0.5}, {"__YBOUNCE_MAXCAP =", 5.0}};
+  bench.values[GetParam()] = 0;
+  bench.send(r, RMSG_LOADTUNING);
+  bench.controls = [](int frame) {
+    Controls c;
+    c.fire0 = frame < 5;  // carving divides by "__newzd1 ="
+    return c;
+  };
+  ASSERT_EQ(bench.debugLines.size(), 1u);
+  EXPECT_NE(bench.debugLines[0].find(GetParam()), std::string::npos);
+  // A ride past the bottom of the face, along the wave and into a backwards wipe-out uses
+  // every divisor; nothing may turn into infinity or NaN.
+  r->FaceZ = 7.5f;
+  bench.frame(5);
+  bench.record.InfoValue = kPi / 2.0f;
+  bench.send(r, RMSG_SETYAW);
+  bench.frame(30);
+  EXPECT_TRUE(std::isfinite(r->WavePos));
+  EXPECT_TRUE(std::isfinite(r->FaceZ));
+  EXPECT_TRUE(std::isfinite(r->BoardBounce));
+  EXPECT_LE(r->BoardBounce, 0.0f);
+  EXPECT_EQ(r->State, RS_WIPEDOUT);
+  for (int n : bench.randomRanges) EXPECT_GE(n, 1) << "an empty random range";
+}
+INSTANTIATE_TEST_SUITE_P(Keys, ZeroDivisor,
+                         ::testing::Values("__XADD_DIV =", "MAX_DUDEZ_damp =",
+                                           "__BOARD_CRASH_HEIGHT =", "__newzd1 =",
+                                           "__newzd2 ="),
+                         [](const auto& info) {
+                           std::string n;
+                           for (const char* p = info.param; *p; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                           return n;
+                         });
+
+}  // namespace
