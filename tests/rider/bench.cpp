@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sstream>
+
 #include "platform/plat/library.h"
 
 Bench* Bench::current = nullptr;
@@ -152,13 +154,15 @@ unsigned fLoadDLL(const char*) {
   ++B().loadDllCalls;
   return 77;
 }
-float eTime(int, float, float) { return B().wave.time; }
+float eTime(int, float x, float) { return B().wave.timeAt ? B().wave.timeAt(x) : B().wave.time; }
 int eCollide(int, float x, float z, float* wx, float* wy, float* wz) {
   B().collideZ.push_back(z);
   B().wave.collide(x, z, *wx, *wy, *wz);
   return 1;
 }
-float ePitch(int, float, float) { return B().wave.pitch; }
+float ePitch(int, float x, float z) {
+  return B().wave.pitchAt ? B().wave.pitchAt(x, z) : B().wave.pitch;
+}
 int ePost(int, float x, float z, float* h) {
   *h = B().wave.heightUnder(x, z);
   return 1;
@@ -289,3 +293,35 @@ int Bench::gameMessageCount(int msg) const {
   for (int m : gameMessages) n += m == msg;
   return n;
 }
+
+// One ride of the scripted jump: full speed down the face, a turn with the left key until
+// the board points up the face, over the lip; `downInAir` holds down in the air until the
+// board pitches to about pi/2.
+JumpResult scriptedJump(Bench& bench, RIDERCORE* r, bool downInAir, int frames) {
+  JumpResult out;
+  bench.record.InfoValue = 1.0f;
+  bench.send(r, RMSG_SETENERGY);
+  bench.controls = [&bench, r, downInAir](int frame) {
+    Controls c;
+    if (frame >= 20 && frame < 45 && !r->InAir) c.left = 1;  // turn up the face
+    if (downInAir && r->InAir && r->PitchTarget < 3.14159265f / 2.0f) c.down = 1;
+    (void)bench;
+    return c;
+  };
+  std::ostringstream trace;
+  for (int i = 0; i < frames && out.landFrame < 0; ++i) {
+    uint8_t wasInAir = r->InAir;
+    bench.frame();
+    char line[128];
+    std::snprintf(line, sizeof line, "%3d face %6.2f pitch %5.2f speed %5.3f y %7.2f %s\n",
+                  i, r->FaceZ, r->Pitch, r->Energy, r->DrawY,
+                  r->InAir ? "air" : r->State == RS_WIPEDOUT ? "wiped out" : "face");
+    trace << line;
+    if (!wasInAir && r->InAir) out.launchFrame = i;
+    if (wasInAir && !r->InAir) out.landFrame = i;
+  }
+  out.trace = trace.str();
+  if (std::getenv("RIDER_TRACE")) std::fputs(out.trace.c_str(), stdout);
+  return out;
+}
+

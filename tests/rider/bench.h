@@ -29,6 +29,8 @@ struct EventRecord {
 // the lip, one break phase and one slope everywhere. Tests replace parts of it.
 struct WaveModel {
   float time = 0.4f;
+  std::function<float(float x)> timeAt;  // when set, the phase along the wave instead
+  std::function<float(float x, float z)> pitchAt;  // when set, the slope instead
   float pitch = 0.3f;
   std::function<void(float x, float z, float& wx, float& wy, float& wz)> collide =
       [](float x, float z, float& wx, float& wy, float& wz) {
@@ -38,6 +40,11 @@ struct WaveModel {
     return dz >= 0.0f ? -10.0f + 0.75f * dz : -10.0f - 0.4f * dz;
   };
 };
+
+class Bench;
+// The engine's own wave surface (the ride wave with every column at `phase`) behind the
+// bench's wave queries.
+void useEngineWave(Bench& bench, float phase);
 
 class Bench {
  public:
@@ -100,3 +107,13 @@ class Bench {
   const char* labels_[kTraceLabels] = {};
   int depth_ = 0, saved_ = 0;
 };
+
+// The scripted jump: full speed down the face, a turn with the left key (frames 20 to 44)
+// until the board points up the face, over the lip; `downInAir` holds down in the air until
+// the board pitches to about pi/2. Stops at the landing frame. RIDER_TRACE=1 prints the
+// trace (frame, FaceZ, Pitch, Energy, DrawY).
+struct JumpResult {
+  int launchFrame = -1, landFrame = -1;
+  std::string trace;
+};
+JumpResult scriptedJump(Bench& bench, RIDERCORE* r, bool downInAir, int frames = 200);

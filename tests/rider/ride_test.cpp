@@ -14,42 +14,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// One ride of the scripted jump: full speed down the face, a turn with the left key until
-// the board points up the face, over the lip; `downInAir` holds down in the air until the
-// board pitches to about pi/2.
-struct JumpResult {
-  int launchFrame = -1, landFrame = -1;
-  std::string trace;  // frame, FaceZ, Pitch, Energy, DrawY
-};
-
-JumpResult scriptedJump(Bench& bench, RIDERCORE* r, bool downInAir, int frames = 200) {
-  JumpResult out;
-  bench.record.InfoValue = 1.0f;
-  bench.send(r, RMSG_SETENERGY);
-  bench.controls = [&bench, r, downInAir](int frame) {
-    Controls c;
-    if (frame >= 20 && frame < 45 && !r->InAir) c.left = 1;  // turn up the face
-    if (downInAir && r->InAir && r->PitchTarget < kPi / 2.0f) c.down = 1;
-    (void)bench;
-    return c;
-  };
-  std::ostringstream trace;
-  for (int i = 0; i < frames && out.landFrame < 0; ++i) {
-    uint8_t wasInAir = r->InAir;
-    bench.frame();
-    char line[128];
-    std::snprintf(line, sizeof line, "%3d face %6.2f pitch %5.2f speed %5.3f y %7.2f %s\n",
-                  i, r->FaceZ, r->Pitch, r->Energy, r->DrawY,
-                  r->InAir ? "air" : r->State == RS_WIPEDOUT ? "wiped out" : "face");
-    trace << line;
-    if (!wasInAir && r->InAir) out.launchFrame = i;
-    if (wasInAir && !r->InAir) out.landFrame = i;
-  }
-  out.trace = trace.str();
-  if (std::getenv("RIDER_TRACE")) std::fputs(out.trace.c_str(), stdout);
-  return out;
-}
-
 TEST(ScriptedJump, SteeringUpTheFaceLaunchesAndLandsClean) {
   Bench bench("zabo");
   RIDERCORE* r = bench.spawn();
