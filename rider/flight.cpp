@@ -30,7 +30,7 @@ void RIDERCORE::Check4LaunchOffWave() {
   if (record().InfoResult <= 2) return;  // the last two seconds keep the rider on the wave
   collide(WaveX, FaceZ, SurfacePos);
   if (FaceZ >= 0.0f) return;
-  host().vPlaySFX(SplashB[host().vRandom(3)], 22050, 0, 0, 0, 0);
+  host().vPlaySFX(SplashB[randomIndex(3)], 22050, 0, 0, 0, 0);
   AirFrames = 0;
   RollStart = 0;
   InAir = 1;
@@ -137,7 +137,7 @@ void RIDERCORE::WipeOut() {
   VTRACE("RIDERCORE::WipeOut");
   {
     VBLOCK("go4 cheese");
-    if (CrashFrames == 1) host().vPlaySFX(SplashB[host().vRandom(3)], 22050, 0, 0, 0, 0);
+    if (CrashFrames == 1) host().vPlaySFX(SplashB[randomIndex(3)], 22050, 0, 0, 0, 0);
   }
   HistCount = 0;
   ++CrashFrames;

@@ -167,3 +167,10 @@ class RIDERCORE : public OBJBASE {
 // Host and engine access for the rider's sources.
 inline _calls& host() { return *HostCalls; }
 inline _globals& record() { return *HostGlobals; }
+
+// An index 0..n-1 drawn with vRandom(n) for an array of n entries: whatever the service
+// answers, the index stays inside the array.
+inline int randomIndex(int n) {
+  int i = host().vRandom(n);
+  return i < 0 ? 0 : i >= n ? n - 1 : i;
+}

@@ -40,6 +40,7 @@ FakePool thePool;
 // --- host services ---
 int fRandom(int n) {
   B().randomRanges.push_back(n);
+  if (B().randomUnbounded) return B().randomAnswer;
   return n < 1 ? 0 : (B().randomAnswer < n ? B().randomAnswer : n - 1); }
 int fRandom2(int, int n) { return n < 1 ? 0 : (B().randomAnswer < n ? B().randomAnswer : n - 1); }
 void* fGetObj(int kind, int index) {
@@ -89,7 +90,7 @@ void fDOUT(const char* format, ...) {
 }
 int sfxCount = 0;
 int fLoadSFX(const char*) { return ++sfxCount; }
-void fPlaySFX(int, int, float, float, float, int) {}
+void fPlaySFX(int sound, int, float, float, float, int) { B().soundsPlayed.push_back(sound); }
 void fKill(void* o) { B().killed.push_back(o); }
 double fAngleDif(float a, float b) { return std::cos(double(a) - double(b)); }
 int fGetInt(const char* key) {

@@ -78,6 +78,8 @@ class Bench {
   std::map<std::string, double> values;  // the open value file; a missing key reads 0
   bool poolPresent = true;               // a collision-zone pool in the kind-2 table
   int randomAnswer = 0;                  // what vRandom answers (kept below n)
+  bool randomUnbounded = false;          // vRandom answers randomAnswer whatever n is
+  std::vector<int> soundsPlayed;         // ids passed to vPlaySFX
   std::vector<int> randomRanges;         // the n of every vRandom call
   int loadDllCalls = 0;
   std::vector<std::string> models;       // vLoad3D names in order

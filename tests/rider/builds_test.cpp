@@ -3,12 +3,14 @@
 // without a mesh and keeps StuckFrames after the roll check's wipe-out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <string>
 
 #include "tests/rider/bench.h"
 
 namespace {
+
 
 struct CharacterCase {
   const char* stem;
@@ -17,6 +19,7 @@ struct CharacterCase {
   const char* vat;
   const char* meshStep;
 };
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << c.stem; }
 class Character : public ::testing::TestWithParam<CharacterCase> {};
 
 TEST_P(Character, LoadsItsOwnSkinAndVertexAnimation) {
@@ -92,6 +95,7 @@ struct StuckCase {
   const char* stem;
   int stuckAfter;
 };
+void PrintTo(const StuckCase& c, std::ostream* os) { *os << c.stem; }
 class StuckFrames : public ::testing::TestWithParam<StuckCase> {};
 TEST_P(StuckFrames, AfterTheRollCheckWipeOut) {
   Bench bench(GetParam().stem);

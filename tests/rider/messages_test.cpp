@@ -1,6 +1,7 @@
 // The rider's messages and queries, each with the mailbox fields it reads and writes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tests/rider/bench.h"
 
 namespace {
+
 
 using Step = std::function<void(Bench&, RIDERCORE*)>;
 
@@ -17,6 +19,7 @@ struct MessageCase {
   int message, a, b;
   Step expect;
 };
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 // A rider set up as the game does, after one frozen frame in which it found the pool.
 class RiderMessages : public ::testing::TestWithParam<MessageCase> {
@@ -264,6 +267,7 @@ struct InertCase {
   const char* name;
   int message, a;
 };
+void PrintTo(const InertCase& c, std::ostream* os) { *os << c.name; }
 const InertCase kInert[] = {
     {"Five", 5, 0},          {"Nine", 9, 0},           {"TwentyFive", 25, 0},
     {"ResetSubcodeTwo", RMSG_RESET, 2}, {"DirectionSubcodeThree", RMSG_DIRECTION, 3},
@@ -296,6 +300,7 @@ struct QueryCase {
   int query;
   Step expect;
 };
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
 class RiderQueries : public ::testing::TestWithParam<QueryCase> {};
 TEST_P(RiderQueries, Answers) {
   Bench bench("zabo");

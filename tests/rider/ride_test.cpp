@@ -2,6 +2,7 @@
 // landing and wiping out, each driven frame by frame through the plug-in's entry points.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "tests/rider/bench.h"
 
 namespace {
+
 
 constexpr float kPi = 3.14159265f;
 
@@ -36,6 +38,7 @@ struct BadLandingCase {
   int playMode;
   int immunity;
 };
+void PrintTo(const BadLandingCase& c, std::ostream* os) { *os << c.name; }
 class BadLanding : public ::testing::TestWithParam<BadLandingCase> {};
 TEST_P(BadLanding, WipesOutForSixtyOneFrames) {
   Bench bench("zabo");
@@ -79,6 +82,7 @@ struct LaunchSpeedCase {
   float energy;
   float speed;
 };
+void PrintTo(const LaunchSpeedCase& c, std::ostream* os) { *os << c.name; }
 class LaunchSpeed : public ::testing::TestWithParam<LaunchSpeedCase> {};
 TEST_P(LaunchSpeed, IsEightTimesEnergyWithinLimits) {
   Bench bench("ridercore");
@@ -100,11 +104,28 @@ const LaunchSpeedCase kLaunchSpeeds[] = {
 INSTANTIATE_TEST_SUITE_P(Launch, LaunchSpeed, ::testing::ValuesIn(kLaunchSpeeds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever vRandom answers, the launch and wipe-out sounds come from the three loaded.
+class RandomIndex : public ::testing::TestWithParam<int> {};
+TEST_P(RandomIndex, SplashSoundsStayInsideTheirArray) {
+  Bench bench("ridercore");
+  bench.randomUnbounded = true;
+  bench.randomAnswer = GetParam();
+  RIDERCORE* r = pastTheLip(bench, 0.28f);
+  bench.frame();  // the launch sound
+  bench.send(r, RMSG_CRASH);
+  bench.frame(3);  // the wipe-out's sound in its second frame
+  ASSERT_EQ(bench.soundsPlayed.size(), 2u);
+  for (int id : bench.soundsPlayed)
+    EXPECT_TRUE(id == r->SplashB[0] || id == r->SplashB[1] || id == r->SplashB[2]) << id;
+}
+INSTANTIATE_TEST_SUITE_P(Answers, RandomIndex, ::testing::Values(-1, 0, 2, 3, 9, 1000));
+
 struct ClockCase {
   const char* name;
   int seconds;
   bool launches;
 };
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 class LaunchClock : public ::testing::TestWithParam<ClockCase> {};
 TEST_P(LaunchClock, NeedsMoreThanTwoSeconds) {
   Bench bench("ridercore");
@@ -170,6 +191,7 @@ struct BackwardsCase {
   int difficulty;
   int limit;
 };
+void PrintTo(const BackwardsCase& c, std::ostream* os) { *os << c.name; }
 class FacingBackwards : public ::testing::TestWithParam<BackwardsCase> {};
 TEST_P(FacingBackwards, WipesOutOneFramePastTheLimit) {
   Bench bench("ridercore");
@@ -206,6 +228,7 @@ struct CurtainCase {
   int difficulty;
   bool hits;
 };
+void PrintTo(const CurtainCase& c, std::ostream* os) { *os << c.name; }
 class Curtain : public ::testing::TestWithParam<CurtainCase> {};
 TEST_P(Curtain, HitsDeepInTheBreakExceptAtKook) {
   Bench bench("ridercore");
@@ -260,6 +283,7 @@ struct RollCase {
   int stuckBefore;
   bool crashes;
 };
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
 class RollTooFar : public ::testing::TestWithParam<RollCase> {};
 TEST_P(RollTooFar, PushesDownOrWipesOut) {
   const RollCase& c = GetParam();
