@@ -362,3 +362,166 @@ INSTANTIATE_TEST_SUITE_P(Keys, ZeroDivisor,
                          });
 
 }  // namespace
+
+namespace {
+
+// --- turning, spinning and speed, one frame at a time ----------------------------------
+
+struct TurnCase {
+  const char* name;
+  bool inAir;
+  Controls held;
+  float yaw, roll, pitch;  // changes of YawTarget, Roll and PitchTarget in one frame
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+class Turning : public ::testing::TestWithParam<TurnCase> {};
+TEST_P(Turning, OneFrameOfControls) {
+  const TurnCase& c = GetParam();
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  if (c.inAir) {
+    r->FaceZ = -0.5f;
+    bench.frame();  // launched
+    ASSERT_EQ(r->InAir, 1);
+  } else {
+    r->FaceZ = 3.0f;
+  }
+  float yaw = r->YawTarget, roll = r->Roll(), pitch = r->PitchTarget;
+  bench.controls = [&c](int) { return c.held; };
+  bench.frame();
+  EXPECT_NEAR(r->YawTarget - yaw, c.yaw, 1e-5);
+  EXPECT_NEAR(r->Roll() - roll, c.roll, 1e-5);
+  if (c.inAir) {
+    EXPECT_NEAR(r->PitchTarget - pitch, c.pitch, 1e-5);
+  }
+}
+constexpr float P = 3.14159265f;
+Controls held(int l, int r, int u, int d, int f0, int f1) { return {l, r, u, d, f0, f1}; }
+const TurnCase kTurns[] = {
+    // On the face a turn key steers by pi/25 and rolls by pi/64; button 0 spins pi/16 more.
+    {"FaceLeft", false, held(1, 0, 0, 0, 0, 0), P / 25, -P / 64, 0},
+    {"FaceRight", false, held(0, 1, 0, 0, 0, 0), -P / 25, P / 64, 0},
+    {"FaceLeftSpin", false, held(1, 0, 0, 0, 1, 0), P / 16 + P / 25, -P / 64, 0},
+    {"FaceRightSpin", false, held(0, 1, 0, 0, 1, 0), -P / 16 - P / 25, P / 64, 0},
+    // In the air: button 0 spins, button 1 rolls, up and down pitch.
+    {"AirLeftSpin", true, held(1, 0, 0, 0, 1, 0), P / 8, 0, 0},
+    {"AirRightSpin", true, held(0, 1, 0, 0, 1, 0), -P / 8, 0, 0},
+    {"AirLeftRoll", true, held(1, 0, 0, 0, 0, 1), 0, -P / 8, 0},
+    {"AirRightRoll", true, held(0, 1, 0, 0, 0, 1), 0, P / 8, 0},
+    {"AirLeftUp", true, held(1, 0, 1, 0, 0, 0), 0, 0, P / 64},
+    {"AirRightDown", true, held(0, 1, 0, 1, 0, 0), 0, 0, -P / 64},
+    {"AirDown", true, held(0, 0, 0, 1, 0, 0), 0, 0, P / 35},
+    {"AirDownButtonOne", true, held(0, 0, 0, 1, 0, 1), 0, 0, P / 35 + P / 16},
+    {"AirUp", true, held(0, 0, 1, 0, 0, 0), 0, 0, -P / 64},
+    {"AirUpButtonOne", true, held(0, 0, 1, 0, 0, 1), 0, 0, -P / 64 - P / 16},
+};
+INSTANTIATE_TEST_SUITE_P(Controls, Turning, ::testing::ValuesIn(kTurns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SpinWrapCase {
+  const char* name;
+  Controls held;
+  int before, after;
+};
+void PrintTo(const SpinWrapCase& c, std::ostream* os) { *os << c.name; }
+class SpinIndexWrap : public ::testing::TestWithParam<SpinWrapCase> {};
+TEST_P(SpinIndexWrap, StaysWithin0To255) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = 3.0f;
+  r->SpinIndex = GetParam().before;
+  bench.controls = [](int) { return GetParam().held; };
+  bench.frame();
+  EXPECT_EQ(r->SpinIndex, GetParam().after);
+}
+const SpinWrapCase kSpinWraps[] = {
+    {"LeftSpinWrapsToZero", held(1, 0, 0, 0, 1, 0), 255, 0},
+    {"RightSpinWrapsTo255", held(0, 1, 0, 0, 1, 0), 0, 255},
+    {"LeftWithoutButtonKeepsIt", held(1, 0, 0, 0, 0, 0), 255, 255},
+};
+INSTANTIATE_TEST_SUITE_P(Controls, SpinIndexWrap, ::testing::ValuesIn(kSpinWraps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Energy over one frame: riding costs 0.0001, flying 0.001, nothing at 0.01 or below;
+// braking with down costs up to 0.002 more.
+struct SpeedCase {
+  const char* name;
+  float energy;
+  Controls held;
+  float yaw;
+  bool inAir;
+  float change;
+};
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+class Speed : public ::testing::TestWithParam<SpeedCase> {};
+TEST_P(Speed, ChangesOverOneFrame) {
+  const SpeedCase& c = GetParam();
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  if (c.inAir) {
+    r->FaceZ = -0.5f;
+    bench.frame();
+  } else {
+    r->FaceZ = r->PrevFaceZ = 3.0f;  // no move down the face, no gain
+  }
+  // Yaw pi/2 on a 0x27 wave runs along it: no step across the face, no gain.
+  bench.record.InfoValue = c.yaw;
+  bench.send(r, RMSG_SETYAW);
+  r->Energy = c.energy;
+  bench.controls = [&c](int) { return c.held; };
+  bench.frame();
+  EXPECT_NEAR(r->Energy - c.energy, c.change, 1e-6);
+}
+const SpeedCase kSpeeds[] = {
+    {"RidingCostsATenThousandth", 0.2f, {}, P / 2, false, -0.0001f},
+    {"NothingAtOneHundredth", 0.01f, {}, P / 2, false, 0.0f},
+    {"FlyingCostsAThousandth", 0.2f, {}, P / 2, true, -0.001f},
+    {"BrakingAcrossTheWave", 0.2f, held(0, 0, 0, 1, 0, 0), P / 2, false, -0.0021f},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Speed, ::testing::ValuesIn(kSpeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Speed, RidingDownTheFaceGains) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = 1.0f;
+  r->Energy = 0.1f;
+  bench.frame();  // the first step down the face; the gain shows in the next frame
+  float before = r->Energy;
+  bench.frame();
+  EXPECT_NEAR(r->Energy - before, 0.001428f * r->SpeedFactor - 0.0001f, 1e-6);
+}
+
+// Travel along the wave only between the start and end wave times of the tuning.
+struct AlongCase {
+  const char* name;
+  float waveTime;
+  bool moves;
+};
+void PrintTo(const AlongCase& c, std::ostream* os) { *os << c.name; }
+class AlongTheWave : public ::testing::TestWithParam<AlongCase> {};
+TEST_P(AlongTheWave, WavePosAdvancesByEnergyAndWaveTime) {
+  Bench bench("ridercore");
+  bench.wave.time = GetParam().waveTime;
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = r->PrevFaceZ = 3.0f;
+  bench.record.InfoValue = P / 2;
+  bench.send(r, RMSG_SETYAW);
+  r->Energy = 0.2f;
+  float before = r->WavePos;
+  bench.frame();
+  float energy = 0.2f;  // the speed step comes before the travel: 0.0001 less
+  float expected = GetParam().moves
+                       ? (energy - 0.0001f - 0.14f) + GetParam().waveTime / 2.0f
+                       : 0.0f;
+  EXPECT_NEAR(r->WavePos - before, expected, 1e-3);
+}
+const AlongCase kAlong[] = {
+    {"BeforeTheStartTime", 0.25f, false},
+    {"Riding", 0.4f, true},
+    {"AtTheEndTime", 1.0f, false},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, AlongTheWave, ::testing::ValuesIn(kAlong),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
