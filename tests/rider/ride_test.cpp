@@ -525,3 +525,49 @@ INSTANTIATE_TEST_SUITE_P(Rules, AlongTheWave, ::testing::ValuesIn(kAlong),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Steering across the face in one frame: cos(yaw) / 1.5, or / 4 less 0.1 with button 0,
+// times the speed factor, limited where the face runs deeper than 10 per step, and a
+// fifth of any excess past the bottom pulled back.
+struct SteerCase {
+  const char* name;
+  float yaw;
+  int fire0;
+  float speedScale;  // message 30
+  float faceZ;
+  float after;
+};
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
+class Steering : public ::testing::TestWithParam<SteerCase> {};
+TEST_P(Steering, MovesAcrossTheFace) {
+  const SteerCase& c = GetParam();
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  bench.record.InfoValue = c.yaw;
+  bench.send(r, RMSG_SETYAW);
+  bench.record.InfoValue = c.speedScale;
+  bench.send(r, RMSG_SCALESTEER);
+  r->FaceZ = r->PrevFaceZ = c.faceZ;
+  bench.controls = [&c](int) {
+    Controls k;
+    k.fire0 = c.fire0;
+    return k;
+  };
+  bench.frame();
+  EXPECT_NEAR(r->FaceZ, c.after, 1e-4);
+}
+const SteerCase kSteers[] = {
+    {"DownTheFace", 0.0f, 0, 1.0f, 1.0f, 1.0f + 1.0f / 1.5f},
+    {"CarvingWithButtonZero", 0.0f, 1, 1.0f, 1.0f, 1.0f + 0.25f - 0.1f},
+    {"UpTheFace", P, 0, 1.0f, 3.0f, 3.0f - 1.0f / 1.5f},
+    {"HalfSpeedFactor", 0.0f, 0, 0.5f, 1.0f, 1.0f + 0.5f / 1.5f},
+    // The known wave is 2 deep per unit: from 4.5 a full step would reach depth 10.33.
+    {"LimitedOnADeepFace", 0.0f, 0, 1.0f, 4.5f, 4.5f + (1.0f / 1.5f) * 10.0f / (2.0f * (4.5f + 1.0f / 1.5f))},
+    {"PulledBackPastTheBottom", P / 2, 0, 1.0f, 8.0f, 8.0f + (6.5f - 8.0f) / 5.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Steering, ::testing::ValuesIn(kSteers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
