@@ -477,6 +477,8 @@ const SpeedCase kSpeeds[] = {
     {"NothingAtOneHundredth", 0.01f, {}, P / 2, false, 0.0f},
     {"FlyingCostsAThousandth", 0.2f, {}, P / 2, true, -0.001f},
     {"BrakingAcrossTheWave", 0.2f, held(0, 0, 0, 1, 0, 0), P / 2, false, -0.0021f},
+    {"CarvingCostsAThousandthMore", 0.2f, held(0, 0, 0, 0, 1, 0), P / 2, false, -0.0011f},
+    {"CarvingHasNoFloor", 0.0005f, held(0, 0, 0, 0, 1, 0), P / 2, false, -0.001f},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, Speed, ::testing::ValuesIn(kSpeeds),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -568,6 +570,49 @@ const SteerCase kSteers[] = {
     {"PulledBackPastTheBottom", P / 2, 0, 1.0f, 8.0f, 8.0f + (6.5f - 8.0f) / 5.0f},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, Steering, ::testing::ValuesIn(kSteers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Landings: the sixth within the landing window fails even when clean; a failed landing
+// is damage and a counted crash only above kook.
+struct LandingCase {
+  const char* name;
+  int difficulty;
+  int landsBefore;
+  bool fails;
+  int damage;
+  int crashes;
+};
+void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
+class Landing : public ::testing::TestWithParam<LandingCase> {};
+TEST_P(Landing, CountsTowardTheWindow) {
+  const LandingCase& c = GetParam();
+  Bench bench("ridercore");
+  bench.difficulty = c.difficulty;
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = -0.5f;
+  bench.frame();  // launched level
+  ASSERT_EQ(r->InAir, 1);
+  r->LaunchY = -50.0f;  // a high jump: this flight lands near height 0, 50 below it
+  r->LandCount = c.landsBefore;
+  r->LandWindowStart = unsigned(bench.record.FrameCount);
+  for (int i = 0; i < 100 && r->InAir; ++i) bench.frame();
+  ASSERT_EQ(r->InAir, 0);
+  EXPECT_EQ(bench.eventCount(EV_BADLAND), c.fails ? 1 : 0);
+  EXPECT_EQ(r->State == RS_WIPEDOUT, c.fails);
+  EXPECT_EQ(r->BoardDamage, c.damage) << "(DrawY - LaunchY) / durability 5";
+  EXPECT_EQ(r->CrashCount, c.crashes);
+  EXPECT_EQ(r->LandCount, c.fails ? 0 : c.landsBefore + 1);
+}
+const LandingCase kLandings[] = {
+    {"FifthLandingIsClean", 1, 4, false, 0, 0},
+    {"SixthLandingFails", 1, 5, true, 10, 1},
+    {"SixthLandingAtKookCountsNothing", 0, 5, true, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Landing, ::testing::ValuesIn(kLandings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
