@@ -2,7 +2,6 @@
 // wave, and the messages and queries of SendInfo.
 #include <cstddef>
 
-#include "rider/characters.h"
 #include "rider/ridercore.h"
 
 using namespace rider_game;
@@ -26,7 +25,7 @@ void primeMesh(int mesh) {
   if (mesh != 0) vxCall(VX_AnimateCustom, mesh, 1, 1.0f);
 }
 
-void reportZeroTuning(void*, const char* key) {
+void reportZeroTuning(const char* key) {
   host().vDOUT("rider: value \"%s\" reads 0 and is taken as 1", key);
 }
 
@@ -170,7 +169,7 @@ void RIDERCORE::forgetBinding() {
 
 void RIDERCORE::loadTuning() {
   VBLOCK("load wave data into P");
-  readTuning(Tuning, host().vGetIntValue, host().vGetFloatValue, reportZeroTuning, nullptr);
+  readTuning(Tuning, host().vGetIntValue, host().vGetFloatValue, reportZeroTuning);
 }
 
 void RIDERCORE::takeStats() {

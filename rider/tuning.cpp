@@ -94,7 +94,7 @@ RiderTuning defaultTuning() {
 }
 
 void readTuning(RiderTuning& t, int (*readInt)(const char*), double (*readFloat)(const char*),
-                void (*onZero)(void* context, const char* key), void* context) {
+                void (*onZero)(const char* key)) {
   char* base = reinterpret_cast<char*>(&t);
   for (const TuningKey& k : kTuningTable) {
     void* slot = base + k.offset;
@@ -117,6 +117,6 @@ void readTuning(RiderTuning& t, int (*readInt)(const char*), double (*readFloat)
     if (!zero) continue;
     if (k.read == TuningRead::Int) *static_cast<int*>(slot) = 1;
     else *static_cast<float*>(slot) = 1.0f;
-    if (onZero) onZero(context, k.key);
+    if (onZero) onZero(k.key);
   }
 }

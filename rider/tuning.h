@@ -75,4 +75,4 @@ RiderTuning defaultTuning();
 // What message 10 reads. `readInt` and `readFloat` are the host's value-file services; a
 // divisor that reads 0 is stored as 1 and reported through `onZero(key)`.
 void readTuning(RiderTuning& t, int (*readInt)(const char*), double (*readFloat)(const char*),
-                void (*onZero)(void* context, const char* key), void* context);
+                void (*onZero)(const char* key));

@@ -616,3 +616,26 @@ INSTANTIATE_TEST_SUITE_P(Rules, Landing, ::testing::ValuesIn(kLandings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A frozen host stops the rider's logic, but it still announces itself and takes the
+// game's difficulty and mode every frame.
+TEST(FrozenHost, StopsTheLogicButNotTheAnnouncement) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = 3.0f;
+  bench.record.GameState = GS_FROZEN;
+  bench.difficulty = 2;
+  bench.playMode = PLAY_ARCADE;
+  bench.frame(10);
+  EXPECT_EQ(r->SurfFrames, 0);
+  EXPECT_EQ(r->FaceZ, 3.0f);
+  EXPECT_EQ(r->Difficulty, 2);
+  EXPECT_EQ(r->PlayMode, PLAY_ARCADE);
+  bench.record.GameState = GS_RUN;
+  bench.frame();
+  EXPECT_EQ(r->SurfFrames, 1);
+}
+
+}  // namespace
