@@ -39,6 +39,7 @@ class RideProgram : public ::testing::Test {
     fs::copy_file(std::string(BENCH_PLUGIN_DIR) + "/vx.so", dir.file("vx.so"));
     fs::copy_file(std::string(BENCH_PLUGIN_DIR) + "/benchgame.so", dir.file("benchgame.so"));
     fs::copy_file(std::string(RIDER_GAME_DIR) + "/zabo.so", dir.file("zabo.so"));
+    fs::copy_file(RIDER_ANIM_SCRIPT, dir.file("player.bad"));  // the rider's animation script
     dir.write("vorlix98.INI", "WINDOWED\n");
     dir.write("RNDNUM.DAT", randomData());
     dir.write("GAME.VAL", "FIELD_OF_VISION = 0.8\nVORLIX_MENU_KEY = 0\n");
