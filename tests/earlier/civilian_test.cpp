@@ -25,14 +25,15 @@ TEST_F(Civilian, WaitsItsDelayThenStartsFromItsRandomFrame) {
   state.randoms = {39};  // the starting frame
   state.randomDefault = 9;  // no splashes
   void* o = make(3, 50, 7);
+  plugin->draw(o);
   for (int i = 0; i < 3; ++i) {
-    plugin->logic(o);
-    plugin->draw(o);
+    plugin->logic(o);  // only counts the delay down
+    if (i < 2) plugin->draw(o);
   }
   EXPECT_TRUE(state.spawns.empty());
   EXPECT_TRUE(state.added.empty());
   EXPECT_EQ(asObject(o)->Pos[0], 50);
-  plugin->draw(o);  // the delay is over: drawn with frame 39
+  plugin->draw(o);  // the delay has run out: drawn with frame 39
   EXPECT_EQ(state.engine.back(), "add " + std::to_string(state.added.back().object));
   bool frame39 = false;
   for (const std::string& e : state.engine) frame39 |= e.find("animate ") == 0 && e.substr(e.rfind(' ') + 1) == "39";

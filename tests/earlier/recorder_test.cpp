@@ -1,6 +1,7 @@
 // The control recorder in the harness host: Shift+F1 and Shift+F2 write "playback.1" in
 // whole frames, message 6 plays it back in a loop that rebuilds the wave table.
 #include <cstring>
+#include <functional>
 
 #include "tests/earlier/fixture.h"
 
@@ -31,10 +32,13 @@ class Recorder : public EarlierTest {
     return o;
   }
   // Shift+F1 for one pass, `frames` passes with the given pads, Shift+F2 for one pass.
-  void recordFrames(void* o, const std::vector<Pad>& pads) {
+  // Shift+F1 resets the run, so `afterStart` sets what the frames should hold.
+  void recordFrames(void* o, const std::vector<Pad>& pads,
+                    const std::function<void()>& afterStart = [] {}) {
     state.shift = state.f1 = true;
     plugin->logic(o);
     state.f1 = false;
+    afterStart();
     for (const Pad& p : pads) {
       state.pad = p;
       plugin->logic(o);
@@ -59,14 +63,15 @@ TEST_F(Recorder, RecordingWritesWholeFramesOfItsBuildsSize) {
     for (int i = 0; i < 32; ++i) state.waveTable[i] = 100.0f + i;
     void* o = make(*c.build);
     BASIC_PLAYER& r = rider(o);
-    r.Yaw = 0.5f, r.FaceZ = 2.5f, r.DrawY = -3.5f, r.WavePos = 777;
     Pad all{1, 1, 1, 1, 1, 1}, leftFire0{1, 0, 0, 0, 1, 0}, odd{2, 3, 0, 0, 0, 0};
-    recordFrames(o, {all, leftFire0, odd});
+    recordFrames(o, {all, leftFire0, odd},
+                 [&] { r.Yaw = 0.5f, r.FaceZ = 2.5f, r.DrawY = -3.5f, r.WavePos = 777; });
     const std::string file = dir.read("playback.1");
     // The pass of Shift+F2 still records its frame before the file closes.
-    ASSERT_EQ(file.size(), 5 * c.frameBytes);
-    const uint8_t expectedBits[5] = {0x00, 0x3F, 0x21, 0x01, 0x00};
-    for (size_t f = 0; f < 5; ++f) {
+    ASSERT_EQ(file.size(), 4 * c.frameBytes);
+    // Each flag counts by its lowest bit: left 2 is off, right 3 is on.
+    const uint8_t expectedBits[4] = {0x3F, 0x21, 0x02, 0x00};
+    for (size_t f = 0; f < 4; ++f) {
       const size_t at = f * c.frameBytes;
       EXPECT_EQ(static_cast<uint8_t>(file[at]), expectedBits[f]) << f;
       EXPECT_EQ(static_cast<uint8_t>(file[at]) & 0xC0, 0);

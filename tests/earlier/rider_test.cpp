@@ -365,7 +365,7 @@ TEST_F(Rider, WipeOutEndsOnItsSixtyFirstFrame) {
   plugin->logic(o);
   EXPECT_EQ(r.State, 1);
   EXPECT_EQ(r.CrashFrames, 0);
-  EXPECT_EQ(r.FaceZ, 1.0f + 0);  // set back, then the frame rides the face step too
+  EXPECT_NEAR(r.FaceZ, 1.0f + 2.0f / 3, 1e-5);  // set back to 1, then the frame's face step
   EXPECT_FLOAT_EQ(r.RiderTumble[0], 4.0f);  // cleared, then one tumble step
 }
 
@@ -392,6 +392,8 @@ TEST_F(Rider, LaunchSpeedOnTheFirstAirFrame) {
     for (float& h : r.SpeedHistory) h = 117;
     r.AvgSpeed = 117;
     r.InAir = 1, r.AirPhase = 0;
+    r.DrawZ = 100;  // far from the landing point
+    r.PrevSpread = 100 * 100;  // no change this frame: the measure stays 117
     plugin->logic(o);
     EXPECT_NEAR(r.VertSpeed, c.vertSpeed, 1e-4);
     EXPECT_EQ(r.AirPhase, 1);
