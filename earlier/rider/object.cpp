@@ -18,10 +18,11 @@ constexpr const char* kNodeNames[8] = {
     "N_WAKE_LEFT_FRONT", "N_WAKE_MIDDLE_FRONT", "N_WAKE_RIGHT_FRONT", "N_WAKE_LEFT_BACK",
     "N_WAKE_MIDDLE_BACK", "N_WAKE_RIGHT_BACK", "N_FOOT_TIP_LEFT", "N_FOOT_TIP_RIGHT"};
 
-// The pool object as every CONTAINER lays it out: the base, then its Owner byte.
-struct PoolView : OBJBASE {
-  uint8_t Owner;
-};
+// Every pool object (CONTAINER) keeps its Owner byte right after the base; this build
+// knows the pool only by that layout, not by its class.
+bool ownsPool(const OBJBASE* o) {
+  return reinterpret_cast<const uint8_t*>(o)[sizeof(OBJBASE)] == 1;
+}
 constexpr int TYPE_DEATH = 8;
 constexpr int DMSG_COLLIDE = 2;
 
@@ -101,8 +102,8 @@ void BASIC_PLAYER::Main() {
     // The last owner of a pool among the 50 kind-2 objects; the objects that lay one zone
     // and leave in the same pass carry the pool's type too, but own nothing.
     for (int i = 0; i < 50; ++i) {
-      auto* o = static_cast<PoolView*>(asObject(Host::vGetObj()(2, i)));
-      if (o && o->TypeId == TYPE_DEATH && o->Owner == 1) DeathPool = o;
+      OBJBASE* o = asObject(Host::vGetObj()(2, i));
+      if (o && o->TypeId == TYPE_DEATH && ownsPool(o)) DeathPool = o;
     }
   }
   Host::vGetInfo()(-254, 2, 0, 0);  // SYS_DETAIL

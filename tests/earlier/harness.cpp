@@ -103,7 +103,7 @@ float sAbsf(float f) { return std::fabs(f); }
 void* sSpawnObject(int type, float x, float y, float z, void* param) {
   const _globals* g = HostGlobals;
   H->spawns.push_back({type, x, y, z, param, g->InfoPtr, g->InfoValue, g->InfoValue2});
-  return type == 2 ? H->froth : nullptr;
+  return type == 2 ? static_cast<void*>(&H->froth) : nullptr;
 }
 int sKey(int key) {
   if (key == 0x10) return H->shift ? 0x8000 : 0;
@@ -265,6 +265,8 @@ Plugin::Plugin(const std::string& soPath, earlier::Layout layout, const test::Sc
 }
 
 Plugin::~Plugin() {
+  HostGlobals = &record;
+  for (void* o : live_) destroy_(o);
   if (H && H->bfile) sBFileClose();
   if (lib_) plat::libClose(lib_);
 }

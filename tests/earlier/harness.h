@@ -36,6 +36,12 @@ struct Pad {
   int left = 0, right = 0, up = 0, down = 0, fire0 = 0, fire1 = 0;
 };
 
+// What a froth spawn answers: an object of its own whose working words the rider writes.
+class FrothStandIn : public OBJBASE {
+ public:
+  void Init(float, float, float, void*) override {}
+};
+
 struct Added {
   int object;
   float x, y, z;
@@ -71,7 +77,7 @@ struct State {
   std::vector<std::string> engine;  // engine and resource calls in order, as text
   std::vector<Added> added;
   FILE* bfile = nullptr;
-  alignas(8) unsigned char froth[sizeof(OBJBASE)] = {};  // what a froth spawn returns
+  FrothStandIn froth;
 };
 
 inline State* H = nullptr;
@@ -82,12 +88,17 @@ class Plugin {
   Plugin(const std::string& soPath, earlier::Layout layout, const test::ScratchDir& dir);
   ~Plugin();
   void* start(float x = 0, float y = 0, float z = 0, void* param = nullptr) {
-    return start_(x, y, z, param);
+    void* o = start_(x, y, z, param);
+    if (o) live_.push_back(o);
+    return o;
   }
   void logic(void* o) { main_(o, PASS_LOGIC); }
   void draw(void* o) { main_(o, PASS_DRAW); }
   void* send(void* o, int msg, int a = 0, int b = 0, int c = 0) { return send_(o, msg, a, b, c); }
-  void destroy(void* o) { destroy_(o); }
+  void destroy(void* o) {
+    std::erase(live_, o);
+    destroy_(o);
+  }
 
   _globals record{};
   int32_t ringIndex = 0;  // TraceSaved: the ring index
@@ -99,6 +110,7 @@ class Plugin {
 
  private:
   void* lib_ = nullptr;
+  std::vector<void*> live_;  // destroyed with the plug-in, as the host does at exit
   std::array<void*, earlier::kEarlierSlots> table_{};
   _calls current_{};
   vStartFn start_ = nullptr;

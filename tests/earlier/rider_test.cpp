@@ -487,9 +487,7 @@ TEST_F(Rider, EverySpawnSetsTheSpawnerAndSizesFirst) {
       EXPECT_EQ(s.infoValue, 0.0f);
     }
   }
-  float work3;
-  std::memcpy(&work3, state.froth + 24 + 3 * 4  /* the fourth working word */, 4);
-  EXPECT_EQ(work3, 2.0f);
+  EXPECT_EQ(state.froth.Work[3].f, 2.0f);
   // Leaving over the lip at detail 2 throws a splash with no factors of its own.
   state.spawns.clear();
   state.waveSeconds = 10;
