@@ -104,8 +104,11 @@ bool BASIC_PLAYER::play() {
 void BASIC_PLAYER::UpdateControls() {
   Trace trace(702);
   readControls();
-  if (Recording == 1) record();
-  else if (Playback == 1) play();
+  if (Recording == 1) {
+    record();
+  } else if (Playback == 1 && !play()) {
+    return;  // the end of the file ends this control read; the request starts it over next frame
+  }
   const auto key = Host::vKey();
   if (key(VK_F1) && key(VK_SHIFT)) {
     Recording = 1;

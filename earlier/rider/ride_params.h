@@ -98,7 +98,7 @@ struct RideParams {
   bool launchFromSpeed;     // launch from AvgSpeed (earliest) or from launchK / launchDiv
   float launchK, launchDiv, launchMin;
   float zipMul, qwert;      // FaceZ := DrawY * zipMul * qwert on the first air frame
-  float ybounce, minCap, maxCap;
+  float ybounce, minCapTest, minCap, maxCap;  // LandPush not above minCapTest becomes minCap
   float gravity, slideMul;
   int splashTime;
   int crashHeight;
@@ -118,7 +118,7 @@ constexpr RideParams kEarliestLeft = {
     0.02f, -0.4f, 0.4f,
     0x25, kPi / 2, true, 15,
     0.75f, 2.8f, 40, 40, 4.0f, 1.5f, 10.0f, 6.5f, 5.0f, 0.05f, 0.2f,
-    true, 0.0f, 65.0f, 0.5f, -0.02173913f, 6.5f, 2.5f, 0.1f, 0.6f, 0.25f, 2.0f, 5, 4,
+    true, 0.0f, 65.0f, 0.5f, -0.02173913f, 6.5f, 2.5f, 0.0f, 0.1f, 0.6f, 0.25f, 2.0f, 5, 4,
     60, 4.0f, 1.0f, 1.0f, 0.3f, false, 0.04f, -0.8f, 0.8f};
 
 // The earliest build riding right (state 2, facing 0x27).
@@ -130,7 +130,7 @@ constexpr RideParams kEarliestRight = {
     -0.04f, -0.8f, 0.8f,
     0x27, -kPi / 2, true, 15,
     0.75f, 2.8f, 40, 40, 4.0f, 1.5f, 10.0f, 6.5f, 5.0f, 0.1f, 0.4f,
-    true, 0.0f, 65.0f, 0.5f, -0.02173913f, 6.5f, 2.5f, 0.1f, 0.6f, 0.25f, 2.0f, 5, 4,
+    true, 0.0f, 65.0f, 0.5f, -0.02173913f, 6.5f, 2.5f, 0.0f, 0.1f, 0.6f, 0.25f, 2.0f, 5, 4,
     60, 4.0f, 1.0f, 1.0f, 0.3f, false, 0.04f, -0.8f, 0.8f};
 
 // The build with tunables: the right-facing procedure in both states, with its constants
@@ -167,6 +167,7 @@ constexpr RideParams rideFromTunables(const Tunables& t, float k) {
   p.zipMul = 1.0f / t.__ZIP_MAX;
   p.qwert = t.__QWERT_MAX;
   p.ybounce = t.__ZSLIDEFACTOR_YBOUNCE;
+  p.minCapTest = t.__ZSLIDEFACTORMINCAP;
   p.minCap = t.__ZSLIDEFACTORMINCAP;
   p.maxCap = t.__ZSLIDEFACTORMAXCAP;
   p.gravity = t.__GRAVITY;

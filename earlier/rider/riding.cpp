@@ -85,7 +85,7 @@ void BASIC_PLAYER::ride(const RideParams& p) {
       VX_WaveCollide(WAVE_ID, WaveX, FaceZ, &dropX, &LandY, &LandZ);
       if (p.setsLandPush) {
         LandPush = p.ybounce + VertSpeed;
-        if (!(LandPush > p.minCap)) LandPush = p.minCap;
+        if (!(LandPush > p.minCapTest)) LandPush = p.minCap;
         else if (LandPush > p.maxCap) LandPush = p.maxCap;
       }
     }

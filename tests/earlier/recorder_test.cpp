@@ -48,6 +48,13 @@ class Recorder : public EarlierTest {
     plugin->logic(o);
     state.shift = state.f2 = false;
   }
+  // The sub-codes of the GMSG_RESET messages seen since the last clear.
+  std::vector<int> resets() const {
+    std::vector<int> out;
+    for (const Message& m : state.messages)
+      if (m.target == -255 && m.a == 2) out.push_back(m.b);
+    return out;
+  }
   Plugin* plugin = nullptr;
 };
 
@@ -96,11 +103,7 @@ TEST_F(Recorder, ShiftF1ResetsTheRunAndTheGame) {
   state.shift = state.f1 = true;
   plugin->logic(o);
   EXPECT_EQ(rider(o).Recording, 1);
-  const std::vector<Message> resets = {{-255, 2, 1, 0}, {-255, 2, 1, 0}};
-  std::vector<Message> seen;
-  for (const Message& m : state.messages)
-    if (m.a == 2 && m.target == -255) seen.push_back(m);
-  EXPECT_EQ(seen, resets);  // once directly, once through its own reset message
+  EXPECT_EQ(resets(), (std::vector<int>{1, 1}));  // once directly, once through its own reset
 }
 
 // Two frames written by the test; playback reproduces them and then starts over.
@@ -143,14 +146,16 @@ TEST_F(Recorder, PlaybackReproducesFramesRebuildsTheWaveAndLoops) {
       for (int i = 16; i <= 30; ++i)
         EXPECT_FLOAT_EQ(t[i], f.w15 + (i - 15) * (f.w31 - f.w15) / 16) << i;
     }
-    // The end of the file: the game hears reset 2, then reset 1 as the file starts over.
+    // The end of the file ends that control read with reset 2 and no controls; the next
+    // read starts the file over with reset 1 (once directly, once through its own reset).
     state.messages.clear();
     plugin->logic(o);
-    std::vector<Message> resets;
-    for (const Message& m : state.messages)
-      if (m.target == -255 && m.a == 2) resets.push_back(m);
-    EXPECT_EQ(resets, (std::vector<Message>{{-255, 2, 2, 0}, {-255, 2, 1, 0}, {-255, 2, 1, 0}}));
+    EXPECT_EQ(resets(), (std::vector<int>{2}));
     EXPECT_EQ(r.CtlLeft + r.CtlRight + r.CtlUp + r.CtlDown + r.CtlFire0 + r.CtlFire1, 0);
+    EXPECT_EQ(r.Playback, 0);
+    state.messages.clear();
+    plugin->logic(o);
+    EXPECT_EQ(resets(), (std::vector<int>{1, 1}));
     EXPECT_EQ(r.Playback, 1);
   }
   // Suspending switches the loop off.
@@ -163,11 +168,10 @@ TEST_F(Recorder, MissingRecordingRetriesEveryFrame) {
   void* o = make(kLumoravask);
   plugin->send(o, 6, 2);
   state.messages.clear();
-  for (int i = 0; i < 3; ++i) plugin->logic(o);
-  int reset2 = 0;
-  for (const Message& m : state.messages) reset2 += m.target == -255 && m.a == 2 && m.b == 2;
-  EXPECT_EQ(reset2, 2);  // the first pass opens, each later pass fails and reopens
-  EXPECT_EQ(rider(o).Playback, 1);
+  for (int i = 0; i < 4; ++i) plugin->logic(o);
+  // open (reset 1 twice), the read fails (reset 2), open again, fail again
+  EXPECT_EQ(resets(), (std::vector<int>{1, 1, 2, 1, 1, 2}));
+  EXPECT_EQ(rider(o).PlaybackRequest, 1);
 }
 
 TEST_F(Recorder, TwoSkinPlaybackRestoresWavePos) {

@@ -400,6 +400,37 @@ TEST_F(Rider, LaunchSpeedOnTheFirstAirFrame) {
   }
 }
 
+// The first air frame sets LandPush from the launch speed: the earliest build lifts only a
+// push not above 0, the build with tunables one not above its least push.
+TEST_F(Rider, LandPushOnTheFirstAirFrameIsHeldWithinItsCaps) {
+  struct Case {
+    const Build* build;
+    float avgSpeed;   // the earliest build launches at -AvgSpeed / 65 (at least 0.5)
+    float launchMin;  // the build with tunables at -LaunchMin
+    float landPush;
+  } cases[] = {
+      {&kLumoravask, 159.25f, 0, 0.05f}, {&kLumoravask, 0, 0, 0.6f},
+      {&kLumoravask, 195, 0, 0.1f},      {&kRidernova, 0, 2.45f, 0.1f},
+      {&kRidernova, 0, 0.5f, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.avgSpeed + c.launchMin);
+    state = State{};
+    state.dir = dir.path();
+    state.waveSeconds = 0;
+    state.postHeight = 1000;
+    void* o = make(*c.build);
+    BASIC_PLAYER& r = rider(o);
+    plugin->send(o, 4, 2);  // riding right
+    if (c.launchMin) r.Tune.LaunchMin = c.launchMin;
+    r.SpeedReset = 0;
+    for (float& h : r.SpeedHistory) h = c.avgSpeed;
+    r.InAir = 1, r.AirPhase = 0, r.DrawZ = 100, r.PrevSpread = 100 * 100;
+    plugin->logic(o);
+    EXPECT_NEAR(r.LandPush, c.landPush, 1e-4);
+  }
+}
+
 TEST_F(Rider, TunablesStartAtTheirDefaults) {
   void* o = make(kRidernova);
   const earlier::Tunables& t = rider(o).Tune;
