@@ -3,6 +3,7 @@
 // ring-style call trace and the engine binder of these builds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "enginebind/vxunit.h"
@@ -54,6 +55,20 @@ constexpr int kEarlierSlots = 82;
 constexpr int slotIn(Layout layout, int early, int mid) {
   return layout == Layout::Early ? early : mid;
 }
+
+// How the maps stand to the current table: vRandom stays at 0; every other mid slot is one
+// lower; the early layout is two lower from vCos up to vVX_MatriceClear, else one lower.
+constexpr bool slotsAgree(int current, int early, int mid) {
+  if (current == 0) return early == 0 && mid == 0;
+  const int earlyShift = current >= 21 && current <= 40 ? 2 : 1;
+  return mid == current - 1 && (early == -1 || early == current - earlyShift);
+}
+#define EARLIER_CHECK_SLOTS(name, early, mid)                                       \
+  static_assert(slotsAgree(static_cast<int>(offsetof(_calls, name) / sizeof(void*)), \
+                           early, mid),                                             \
+                #name " is out of place in an earlier layout");
+EARLIER_SERVICE_SLOTS(EARLIER_CHECK_SLOTS)
+#undef EARLIER_CHECK_SLOTS
 
 // The services of one layout, read from the table vInitDll stored:
 // Services<Layout::Mid>::vKillObject()(this).
