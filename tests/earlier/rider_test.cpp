@@ -248,6 +248,67 @@ TEST_F(Rider, RollTiltsAndReturnsOnTheFace) {
   EXPECT_FLOAT_EQ(r.Roll(), -kPi / 8 + kPi / 128);
 }
 
+// Which wipe-out rules each facing of the earliest build rides by.
+TEST_F(Rider, WipeOutRulesByFacing) {
+  struct Case {
+    const char* name;
+    int facing;  // message 4/1 or 4/2
+    float faceZ, waveTime;
+    bool wipes;
+  } cases[] = {
+      {"deep, left", 1, 6.0f, 0.43f, true},
+      {"deep, right", 2, 6.0f, 0.43f, false},  // riding right has no depth rule
+      {"deep early in the break", 1, 6.0f, 0.42f, false},
+      {"broken, left", 1, 1.0f, 0.76f, true},
+      {"broken, right", 2, 1.0f, 0.76f, true},
+      {"not yet broken", 2, 1.0f, 0.75f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state = State{};
+    state.dir = dir.path();
+    state.waveSeconds = 0;
+    state.waveTime = c.waveTime;
+    void* o = make();
+    plugin->send(o, 4, c.facing);
+    rider(o).FaceZ = c.faceZ;
+    plugin->logic(o);
+    EXPECT_EQ(rider(o).State == 3, c.wipes);
+    EXPECT_EQ(sawEvent(12), c.wipes);
+  }
+}
+
+TEST_F(Rider, DrawsByStateAndFacing) {
+  struct Case {
+    int state;
+    uint8_t direction;
+    size_t added;
+    bool enables25;
+  } cases[] = {{0, 0x25, 0, false}, {4, 0x25, 0, false}, {1, 0x25, 2, false},
+               {2, 0x27, 2, true},  {3, 0x27, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    state = State{};
+    state.dir = dir.path();
+    void* o = make();
+    BASIC_PLAYER& r = rider(o);
+    r.State = static_cast<uint8_t>(c.state);
+    r.Direction = c.direction;
+    r.DrawY = 5;
+    state.engine.clear();
+    plugin->draw(o);
+    ASSERT_EQ(state.added.size(), c.added);
+    if (c.added) {
+      EXPECT_EQ(state.added[0].object, r.Skins[0]);
+      EXPECT_EQ(state.added[1].object, r.BoardMesh);
+      EXPECT_EQ(state.added[0].y, 4.0f);  // DrawY - 1
+    }
+    bool enabled = false;
+    for (const std::string& e : state.engine) enabled |= e == "enable 25";
+    EXPECT_EQ(enabled, c.enables25);
+  }
+}
+
 TEST_F(Rider, PullBackBelowTheDeepestLineIsAFifthOfTheExcess) {
   state.waveSeconds = 0;
   state.waveTime = 0.29f;
