@@ -1,5 +1,7 @@
 // PIER: a long structure on sixteen pylons standing at sea level while the wave runs
-// through it. Each pylon it has seen drawn throws splashes and lays a zone every pass.
+// through it. Each pylon it has seen drawn throws splashes and lays a zone every pass,
+// while the pier is over the wave: the pylon positions are those of the last draw, so a
+// pier that has left the wave would otherwise keep marking water it is no longer in.
 #include "world/common/node.h"
 #include "world/common/obstacle.h"
 
@@ -28,7 +30,8 @@ class PIER : public OBSTACLE {
   void Main() override {
     VTRACE("PIER::Main");
     if (!activePass()) return;
-    {
+    const bool marks = OffWave == 0;
+    if (marks) {
       VBLOCK("add wave spray");
       for (const NodeRecord& p : Pylons) {
         if (!p.placed() || !chance(5)) continue;
@@ -41,6 +44,7 @@ class PIER : public OBSTACLE {
       VBLOCK("move/kill");
       if (moveAndRemove()) return;
     }
+    if (!marks) return;
     VBLOCK("do deaths");
     for (const NodeRecord& p : Pylons)
       if (p.placed()) spawnZone(p.X, Pos[1], p.Z, 10.0f);
@@ -54,6 +58,7 @@ class PIER : public OBSTACLE {
       OffWave = 1;
       return;
     }
+    OffWave = 0;
     {
       VBLOCK("blend");
       fadeIn({PierModel});
@@ -73,7 +78,7 @@ class PIER : public OBSTACLE {
   }
 
   NodeRecord Pylons[kPylons];
-  uint8_t OffWave;  // noted once the pier was found off the wave; nothing reads it
+  uint8_t OffWave;  // 1 while the last draw found the pier off the wave: no marks then
 };
 
 VORLIX_PLUGIN(PIER)
