@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,12 @@ inline int scriptedRandom(int n) {
 
 class WorldBench : public ::testing::Test {
  protected:
+  // SetUp may run again inside a test for the next case of a table: each run starts in a
+  // fresh folder, so the plug-ins are loaded anew with fresh statics.
   void SetUp() override {
-    oldCwd_ = std::filesystem::current_path();
+    if (!dirPtr_) oldCwd_ = std::filesystem::current_path();
+    dirPtr_ = std::make_unique<test::ScratchDir>();
+    test::ScratchDir& dir_ = *dirPtr_;
     std::filesystem::current_path(dir_.path());
     setenv("VORLIX_PLATFORM", "headless", 1);
     unsetenv("VORLIX_SCRIPT");
@@ -194,11 +199,11 @@ class WorldBench : public ::testing::Test {
   EngineState& engine() { return *engine_; }
   GameData& game() { return *game_; }
 
-  test::ScratchDir dir_;
+  std::unique_ptr<test::ScratchDir> dirPtr_;
 
  private:
   void copy(const std::string& from, const std::string& file) {
-    std::filesystem::copy_file(from + "/" + file, dir_.file(file),
+    std::filesystem::copy_file(from + "/" + file, dirPtr_->file(file),
                                std::filesystem::copy_options::overwrite_existing);
   }
   static void resetHost() {
