@@ -229,6 +229,7 @@ class WorldBench : public ::testing::Test {
   void resetEngine() {
     EngineState fresh;
     fresh.models = engine_->models;
+    fresh.materials = engine_->materials;
     fresh.nextObject = engine_->nextObject;
     *engine_ = fresh;
   }

@@ -51,7 +51,13 @@ VORLIX_EXPORT void VX_SetObjectLightA(int, float, float alpha) {
   state.lightCalls += 1;
   state.lastLightAlpha = alpha;
 }
-VORLIX_EXPORT int VX_GetMatNum(const char* name) { return 1000 + trailingNumber(name); }
+VORLIX_EXPORT int VX_GetMatNum(const char* name) {
+  auto it = state.materials.find(name);
+  if (it != state.materials.end()) return it->second;
+  const int id = 1000 + static_cast<int>(state.materials.size());
+  state.materials[name] = id;
+  return id;
+}
 VORLIX_EXPORT int VX_GetNodeNum(int, const char* node) { return 100 + trailingNumber(node); }
 VORLIX_EXPORT int VX_GetNodePos(int object, int node, float* x, float* y, float* z) {
   auto it = state.lastDrawn.find(object);

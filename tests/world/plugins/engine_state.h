@@ -37,6 +37,7 @@ struct EngineState {
 
   // Loaded models by file name (the ids stay for the process, as the host's registry).
   std::map<std::string, int> models;
+  std::map<std::string, int> materials;  // by name, for the process as well
   std::map<int, ObjectCall> lastDrawn;  // by model
   int nextObject = 1;
 
@@ -52,6 +53,15 @@ struct EngineState {
   int model(const std::string& name) const {
     auto it = models.find(name);
     return it == models.end() ? -1 : it->second;
+  }
+  int material(const std::string& name) const {
+    auto it = materials.find(name);
+    return it == materials.end() ? -1 : it->second;
+  }
+  int spritesOf(int mat) const {
+    int n = 0;
+    for (const SpriteCall& c : sprites) n += c.material == mat;
+    return n;
   }
   int drawnOf(int m) const {
     int n = 0;
