@@ -8,31 +8,29 @@ namespace {
 using PoolTest = WorldBench;
 
 TEST_F(PoolTest, FirstSpawnOwnsThePoolAndLaterSpawnsLeave) {
-  struct Case {
-    const char* name;
-    int type;
-    const char* library;
-    int passesCarrierStays;  // logic passes after which a later spawn is gone
-  };
-  // The container class leaves in its first Main; the zone carriers leave in Init, which
-  // the host ignores for an object not yet in a table, so they too go in their first Main.
-  const Case cases[] = {
-      {"container", TYPE_CONTAINER, "container.dll", 1},
-      {"death", TYPE_DEATH, "death.dll", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    void* owner = host::Calls.vSpawnObject(c.type, 0, 0, 0, nullptr);
-    void* carrier = host::Calls.vSpawnObject(c.type, 0, 0, 0, nullptr);
-    EXPECT_EQ(reinterpret_cast<uint8_t*>(owner)[sizeof(OBJBASE)], 1);
-    EXPECT_EQ(reinterpret_cast<uint8_t*>(carrier)[sizeof(OBJBASE)], 0);
-    for (int p = 0; p < c.passesCarrierStays; ++p) logic();
-    EXPECT_TRUE(alive(owner));
-    EXPECT_FALSE(alive(carrier));
-    for (int p = 0; p < 50; ++p) logic();
-    EXPECT_TRUE(alive(owner));
-    EXPECT_EQ(countOf(c.library), 1);
-  }
+  // The container class: a later spawn removes itself in its first logic pass.
+  void* owner = host::Calls.vSpawnObject(TYPE_CONTAINER, 0, 0, 0, nullptr);
+  void* carrier = host::Calls.vSpawnObject(TYPE_CONTAINER, 0, 0, 0, nullptr);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(owner)[sizeof(OBJBASE)], 1);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(carrier)[sizeof(OBJBASE)], 0);
+  logic();
+  EXPECT_TRUE(alive(owner));
+  EXPECT_FALSE(alive(carrier));
+  for (int p = 0; p < 50; ++p) logic();
+  EXPECT_TRUE(alive(owner));
+  EXPECT_EQ(countOf("container.dll"), 1);
+}
+
+// A zone carrier never takes a table entry: its zone is in the pool when the spawn returns.
+TEST_F(PoolTest, ZoneCarriersNeverHoldAnEntry) {
+  void* owner = spawnZone(0, 0, 0, 5);
+  ASSERT_NE(owner, nullptr);
+  for (int i = 1; i <= 60; ++i) EXPECT_EQ(spawnZone(i * 100.0f, 0, 0, 5), nullptr);
+  EXPECT_EQ(occupied(host::Weapon, kWeaponEntries), 1);
+  EXPECT_TRUE(zoneHit(6000, 0, 0));
+  logic();
+  EXPECT_TRUE(alive(owner));
+  EXPECT_EQ(countOf("death.dll"), 1);
 }
 
 TEST_F(PoolTest, OwnersOwnItemIsLiveLikeEveryLaterOne) {

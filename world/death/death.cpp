@@ -1,5 +1,10 @@
 // DEATH: the pool of short-lived cubic collision zones that obstacles lay every pass and
 // riders ask once per frame. Zones are never drawn, so the library binds no engine.
+// A later DEATH object only carries its zone into the pool; its removal in Init cannot
+// reach the host (the object is in no table yet), so it would hold a kind-2 entry into the
+// next pass, and obstacles laying up to 16 zones a pass would fill the 50 entries. So
+// vStart frees a carrier as soon as its Init has written the zone and answers null: the
+// owner is the only DEATH object that ever holds an entry.
 #include <cstdint>
 #include <cstring>
 
@@ -77,4 +82,18 @@ class DEATH : public CONTAINER<DeathZone, 100> {
   }
 };
 
-VORLIX_PLUGIN(DEATH)
+VORLIX_PLUGIN_INITDLL()
+VORLIX_EXPORT void* vStart(float x, float y, float z, void* param) {
+  void* object = vorlix::plugin::start<DEATH>(x, y, z, param);
+  if (object != nullptr && static_cast<DEATH*>(object)->Owner == 0) {
+    vorlix::plugin::destroy(object);
+    CurrentObject = nullptr;
+    return nullptr;
+  }
+  return object;
+}
+VORLIX_EXPORT void vMain(void* object, int pass) { vorlix::plugin::main(object, pass); }
+VORLIX_EXPORT void* vSendInfo(void* object, int message, int a, int b, int c) {
+  return vorlix::plugin::sendInfo(object, message, a, b, c);
+}
+VORLIX_EXPORT void vDestroy(void* object) { vorlix::plugin::destroy(object); }
