@@ -132,6 +132,7 @@ class WorldBench : public ::testing::Test {
     host::vSpawnObject(0, 0, 0, 0, nullptr);  // the game controller, Normal[0]
   }
   void TearDown() override {
+    resetHost();
     plat::setExitHook(nullptr);
     std::filesystem::current_path(oldCwd_);
   }
@@ -206,8 +207,18 @@ class WorldBench : public ::testing::Test {
     std::filesystem::copy_file(from + "/" + file, dirPtr_->file(file),
                                std::filesystem::copy_options::overwrite_existing);
   }
+  // Objects still live are freed as the host frees them, through their vDestroy.
+  static void destroyAll() {
+    for (GONAD* t : {host::Normal, host::Weapon, host::Glowie}) {
+      const int size = t == host::Normal ? kNormalEntries : t == host::Weapon ? kWeaponEntries
+                                                                               : kGlowieEntries;
+      for (int i = 0; i < size; ++i)
+        if (t[i].Instance && t[i].vDestroy) t[i].vDestroy(t[i].Instance);
+    }
+  }
   static void resetHost() {
     using namespace host;
+    destroyAll();
     for (GONAD& e : Normal) e = GONAD{};
     for (GONAD& e : Weapon) e = GONAD{};
     for (GONAD& e : Glowie) e = GONAD{};
