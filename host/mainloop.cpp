@@ -25,6 +25,8 @@
 #include "platform/plat/clock.h"
 #include "platform/plat/files.h"
 #include "platform/plat/input.h"
+#include "platform/plat/library.h"
+#include "platform/plat/platform.h"
 #include "platform/plat/process.h"
 #include "platform/plat/vk.h"
 #include "platform/plat/window.h"
@@ -128,11 +130,21 @@ void FormCreate() {
   seedRandom(plat::unixSeconds());
 }
 
+// Headless, the engine's silent sound keeps time by the virtual clock, so a sound "plays"
+// for the same ticks in every run. The hook is the engine's own, not one of the game's names.
+void useVirtualSoundClock() {
+  if (!plat::headless()) return;
+  using SetClock = void (*)(uint32_t (*)());
+  if (auto set = reinterpret_cast<SetClock>(plat::libSymbol(vxStaticHandle(), "VXHOST_SetSoundClock")))
+    set(&plat::millis);
+}
+
 void Timer1Timer() {
   HTRACE("VORLIX::Timer1Timer");
   QH.TraceStep = 1;
   copyText(windir, sizeof windir, kTempDir);
   vxCall(VX_SetFileCallback, myhandler);
+  useVirtualSoundClock();
   QH.TraceStep = 2;
   Init();
   QH.TraceStep = 3;

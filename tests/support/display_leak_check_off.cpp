@@ -1,4 +1,7 @@
-// Linked into tests that open a real display: the system's window and OpenGL libraries they
-// load are unloaded again before a leak inside them could be named, so leak checking is off
-// for these programs. Every other sanitizer check stays on.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Linked into tests that open a real display. The system's window and OpenGL libraries they
+// load are unloaded before a leak inside them could be named, and the software GL driver's
+// worker threads hold thread-local blocks the leak checker cannot walk at exit (it crashes
+// instead of reporting). These programs check windows and pixels; the engine's and the
+// game's own allocations are leak-checked by the headless tests. Every other sanitizer
+// check stays on.
+extern "C" int __lsan_is_turned_off() { return 1; }

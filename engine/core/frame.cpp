@@ -1,0 +1,197 @@
+// Start-up, the frame and its immediate operations (clears, backgrounds), presenting, the
+// screenshot hook and the end of the engine.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/core/renderer.h"
+#include "engine/formats/image.h"
+#include "platform/plat/export.h"
+
+namespace vx {
+
+namespace {
+
+std::unique_ptr<Renderer>& renderer() {
+  static auto* r = new std::unique_ptr<Renderer>();
+  return *r;
+}
+
+DrawList& drawList() {
+  static auto* l = new DrawList();
+  return *l;
+}
+
+// VORLIX_SCREENSHOT="<flip>:<file>[,<flip>:<file>...]": the file named for this flip.
+std::string screenshotFor(int flip) {
+  const char* list = std::getenv("VORLIX_SCREENSHOT");
+  if (!list) return {};
+  std::string all = list;
+  size_t start = 0;
+  while (start <= all.size()) {
+    size_t comma = all.find(',', start);
+    std::string entry = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    size_t colon = entry.find(':');
+    if (colon != std::string::npos && colon > 0) {
+      char* end = nullptr;
+      long n = std::strtol(entry.c_str(), &end, 10);
+      if (end == entry.c_str() + colon && n == flip && colon + 1 < entry.size())
+        return entry.substr(colon + 1);
+    }
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return {};
+}
+
+// Written to a temporary name and renamed, so a reader never sees half a picture.
+void writeScreenshot(const std::string& path) {
+  formats::Image image;
+  if (!renderer() || !renderer()->readPixels(image)) {
+    engineError("screenshot %s: no frame to read in this renderer", path.c_str());
+    return;
+  }
+  std::vector<uint8_t> png = formats::encodePng(image);
+  std::string tmp = path + ".tmp";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  if (f) ok = std::fclose(f) == 0 && ok;
+  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    engineError("screenshot %s: cannot write", path.c_str());
+  }
+}
+
+std::shared_ptr<Texture> loadImageFile(const char* name) {
+  std::vector<uint8_t> bytes;
+  if (!name || !loadFile(name, bytes, true)) return nullptr;
+  return makeTexture(bytes.data(), bytes.size(), name);
+}
+
+}  // namespace
+
+void recordImmediate(int code) {
+  VxFrameRecord& r = core().frameRecord;
+  if (r.immediateCount < 32) r.immediates[r.immediateCount++] = code;
+}
+
+}  // namespace vx
+
+using namespace vx;
+
+VORLIX_EXPORT void VX_SetHardware(int) {}
+
+VORLIX_EXPORT int VX_EnumHardware() { return 1; }
+
+VORLIX_EXPORT char* VX_GetHardware(int) {
+  static char name[] = "OpenGL 3.3";
+  static char none[] = "none (headless)";
+  return headlessMode() ? none : name;
+}
+
+// 1 for OpenGL, 0 for the null renderer (the menus then draw their plain cursor).
+VORLIX_EXPORT int VX_GetDriverID() { return renderer() ? renderer()->driverId() : 0; }
+
+VORLIX_EXPORT void VX_Profile(int, int) {}
+
+VORLIX_EXPORT char* VX_GetInitError() { return core().initError.data(); }
+
+VORLIX_EXPORT void VX_MoveWindow(void* window, int x, int y, int w, int h);
+
+VORLIX_EXPORT int VX_InitGL(void* window, int w, int h) {
+  Core& c = core();
+  if (renderer()) renderer()->stop();
+  renderer().reset();
+  c.renderW = w > 0 ? w : 640;
+  c.renderH = h > 0 ? h : 480;
+  // Headless, the window is only a sentinel and is never kept.
+  if (window && !headlessMode()) c.window = window;
+  c.view.viewport = {0, 0, c.renderW, c.renderH};
+  auto r = headlessMode() ? makeNullRenderer() : makeGlRenderer();
+  std::string error;
+  if (!r->start(c.window, c.renderW, c.renderH, error)) {
+    c.initError = error;
+    engineError("start-up: %s", error.c_str());
+    return 0;
+  }
+  renderer() = std::move(r);
+  c.started = true;
+  c.frameRecord.renderSize[0] = c.renderW;
+  c.frameRecord.renderSize[1] = c.renderH;
+  return 1;
+}
+
+VORLIX_EXPORT void VX_Exit() {
+  if (renderer()) renderer()->stop();
+  renderer().reset();
+  core().started = false;
+  sound::shutdown();
+}
+
+// Remembered before start-up; afterwards the renderer sizes a window it may touch.
+VORLIX_EXPORT void VX_MoveWindow(void* window, int x, int y, int w, int h) {
+  if (window && !core().started && !headlessMode()) core().window = window;
+  (void)x, (void)y, (void)w, (void)h;
+}
+
+VORLIX_EXPORT void VX_ClearRGB(float r, float g, float b) {
+  Core& c = core();
+  c.frameRecord.clearColor[0] = r, c.frameRecord.clearColor[1] = g, c.frameRecord.clearColor[2] = b;
+  recordImmediate(1);
+  if (renderer()) renderer()->clear(glm::clamp(glm::vec3(r, g, b), 0.0f, 1.0f));
+}
+
+VORLIX_EXPORT void VX_LoadBkg(int slot, char* file) {
+  if (slot < 0 || slot > 1) return;
+  core().backgrounds[slot] = loadImageFile(file);
+}
+
+VORLIX_EXPORT void VX_EraseBkg(int slot) {
+  if (slot >= 0 && slot <= 1) core().backgrounds[slot] = nullptr;
+}
+
+// Immediate, stretched to the render target; an empty slot draws nothing.
+VORLIX_EXPORT void VX_DrawBkg(int slot, int, int) {
+  if (slot < 0 || slot > 1 || !core().backgrounds[slot]) return;
+  recordImmediate(10 + slot);
+  if (renderer()) renderer()->drawImage(*core().backgrounds[slot]);
+}
+
+// Keeps a copy of the last presented frame; VX_PopBkg draws it and keeps it.
+VORLIX_EXPORT void VX_PushBkg() {
+  if (renderer()) renderer()->pushPresented();
+}
+
+VORLIX_EXPORT void VX_PopBkg() {
+  recordImmediate(20);
+  if (renderer()) renderer()->drawPushed();
+}
+
+// Renders the queue over the target, clearing depth only, and keeps the queue.
+VORLIX_EXPORT void VX_DrawObjects() {
+  Core& c = core();
+  VxFrameRecord& fr = c.frameRecord;
+  resolveQueue(drawList(), c.record);
+  fr.drawCount++;
+  fr.state32 = c.states[32];
+  fr.itemCount = int(c.record.size());
+  fr.items = c.record.data();
+  recordImmediate(30);
+  if (renderer()) {
+    renderer()->clearDepth();
+    renderer()->draw(drawList());
+  }
+}
+
+VORLIX_EXPORT void VX_PageFlip(void* window) {
+  Core& c = core();
+  int flip = ++c.frameRecord.flipCount;
+  if (std::string shot = screenshotFor(flip); !shot.empty()) writeScreenshot(shot);
+  if (renderer()) renderer()->present(window ? window : c.window);
+  c.frameRecord.immediateCount = 0;
+}
+
+// Test-only (not one of the game's names): what the last VX_DrawObjects drew.
+VORLIX_EXPORT const VxFrameRecord* VXTEST_FrameRecord() { return &core().frameRecord; }

@@ -1,0 +1,125 @@
+// One breaking wave on the CPU: columns of break phase and height scale, the smoothed
+// cross-sections they give, and every query the game makes of them. No GL, no SDL.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/parts.h"
+#include "engine/wave/wave_animation.h"
+
+namespace vx::wave {
+
+// What VX_WaveCreate gives.
+struct SurfaceConfig {
+  int segments = 32;          // columns 0 .. segments
+  float segmentLength = 30;   // x spacing of the columns
+  int frontMaterial = -1;     // the face (toward -z)
+  int backMaterial = -1;      // the back of the wave
+  float textureRepeat = 5;    // columns a surf texture spans
+  float skirt = 1;            // flat water reaches z = +-250 * skirt
+};
+
+// The record of VX_WaveSetValues, as the game lays it out.
+struct SurfaceValues {
+  int32_t size;       // 24
+  float fxStart;      // effect points on columns with fxStart <= t <= fxEnd
+  float fxEnd;
+  float breakEnd;     // white water for breakWhite <= t <= breakEnd
+  float breakWhite;
+  float shadeStart;   // the face darkens for t >= shadeStart
+};
+static_assert(sizeof(SurfaceValues) == 24);
+
+// One effect point of VX_WaveGetFX, as the game reads it.
+struct FxRecord {
+  int32_t column;
+  float x, y, z;      // world point of the crest
+  float strength;     // 0.2 .. 0.6, the spray's alpha
+};
+static_assert(sizeof(FxRecord) == 20 && offsetof(FxRecord, x) == 4 &&
+              offsetof(FxRecord, y) == 8 && offsetof(FxRecord, z) == 12 &&
+              offsetof(FxRecord, strength) == 16);
+
+struct WorldPoint {
+  float x = 0, y = 0, z = 0;
+};
+
+// Off the surface, VX_WaveCollidePost writes this height.
+inline constexpr float kOffSurface = -10000.0f;
+// Face parameters outside this range are clamped.
+inline constexpr float kFaceMin = -float(kFaceRowsBefore);
+inline constexpr float kFaceMax = float(kFaceRowsAfter);
+
+class WaveSurface {
+ public:
+  explicit WaveSurface(const SurfaceConfig& config);
+
+  // --- shaping (takes effect at the next animate) ---
+  void setAnimation(WaveAnimation animation);
+  void setValues(const SurfaceValues& values);
+  void setColumnTime(int column, float t);
+  void setColumnScale(int column, float scale);
+  // Acts on the drawn mesh at once and on the queries from the next animate on.
+  void setScale(float sx, float sy, float sz);
+  void setSmoothing(float fraction);
+  void animate();
+
+  // --- queries: the surface of the last animate, with its latched scale ---
+  // The world point of face parameter s at x (wx = x).
+  WorldPoint collide(float x, float s) const;
+  // The slope of the y-z tangent against +z at face parameter s: 0 on flat water, about
+  // pi/2 at a vertical face, above pi/2 where the lip overhangs.
+  float pitch(float x, float s) const;
+  // The highest surface height over world (x, z); false and kOffSurface off the surface.
+  // Remembers the slope there for pitchPost().
+  bool collidePost(float x, float z, float& y);
+  float pitchPost() const { return lastPostPitch_; }
+  // The break phase at x, interpolated between columns (z plays no part).
+  float timeAt(float x) const;
+  WorldPoint highestPoint() const { return highest_; }
+  const std::vector<FxRecord>& fxPoints() const { return fx_; }
+
+  // --- drawing ---
+  void buildMesh(std::vector<Batch>& out) const;
+
+  // Row r of column c's cross-section after the last animate, scaled (for tools).
+  ProfilePoint rowAt(int c, int r) const { return rowPoint(c, r, scale_); }
+  int columns() const { return columns_; }
+  int rows() const { return animation_.rows; }
+  const SurfaceConfig& config() const { return config_; }
+
+ private:
+  struct Scale {
+    float x = 1, y = 1, z = 1;
+  };
+  // Column coordinate of world x (unclamped).
+  float columnOf(float x, const Scale& scale) const;
+  float columnX(int column, const Scale& scale) const;
+  // The scaled cross-section point of column c, row r.
+  ProfilePoint rowPoint(int c, int r, const Scale& scale) const;
+  // The surface point at fractional column cc and row rr (both clamped).
+  ProfilePoint pointAt(float cc, float rr, const Scale& scale) const;
+  float pitchAt(float cc, float rr, const Scale& scale) const;
+  void findHighestAndFx();
+
+  SurfaceConfig config_;
+  int columns_;
+  float skirtZ_;
+  WaveAnimation animation_;
+  SurfaceValues values_;
+  float smoothing_ = 1.0f;
+
+  std::vector<float> pendingTime_, pendingScale_;   // as the game set them
+  std::vector<float> time_;                          // latched at animate
+  std::vector<ProfilePoint> current_;                // columns * rows, column scale applied
+  bool shaped_ = false;                              // current_ follows animation_'s layout
+  Scale pendingScale3_, scale_;
+
+  WorldPoint highest_;
+  std::vector<FxRecord> fx_;
+  float lastPostPitch_ = 0.0f;
+};
+
+}  // namespace vx::wave

@@ -1,0 +1,183 @@
+// A look at the generated media through the engine's OpenGL renderer: a rider on the wave,
+// the main menu, the select shack and a result-screen model, written as screenshots (test
+// artefacts in look/ beside the test) and checked by pixel probes. Skipped without a display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "engine/formats/image.h"
+#include "tests/assets/dataset.h"
+
+using namespace dataset;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Look : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("VORLIX_PLATFORM");
+    setenv("VORLIX_ENGINE_ERRORS", errorFile().c_str(), 1);
+    std::remove(errorFile().c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow("media look", 0, 0, 640, 480, SDL_WINDOW_OPENGL);
+    if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+    vx().VX_SetFileCallback(fileCallback);
+    vx().VX_Enable(19);  // windowed
+    vx().VX_MoveWindow(window, 0, 0, 640, 480);
+    ASSERT_EQ(vx().VX_InitGL(window, 640, 480), 1) << vx().VX_GetInitError();
+    vx().VX_LoadMatProperties(s("global.mad"));  // every texture of the game, checked by errors()
+    vx().VX_LoadMatProperties(s("shack.mad"));
+    vx().VX_ClearObjects();
+    vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);  // magenta, which no model of ours is
+    vx().VX_SetLightVector(0.3f, 1.0f, 0.4f);
+    vx().VX_SetAmbientLight(0.5f);
+    vx().VX_SetLightColor(1, 1, 1);
+    vx().VX_SetFOV(0.785398f);
+    vx().VX_SetCameraZoom(1, 1);
+    vx().VX_MatriceClear();
+  }
+  void TearDown() override {
+    if (!window) return;
+    vx().VX_Exit();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  static VxApi& vx() { return engine(); }
+  static char* s(const std::string& text) {
+    static std::deque<std::string> keep;
+    keep.push_back(text);
+    return keep.back().data();
+  }
+  int load(const std::string& model) {
+    const int id = vx().VX_AllocObject();
+    EXPECT_EQ(vx().VX_LoadObject(id, s(model)), 1) << model;
+    return id;
+  }
+
+  // Draws the queued objects, flips, and returns the presented frame (also kept on disk).
+  vx::formats::Image shoot(const std::string& name) {
+    fs::create_directories(ASSETS_LOOK_DIR);
+    const std::string path = std::string(ASSETS_LOOK_DIR) + "/" + name + ".png";
+    const int next = vx().VXTEST_FrameRecord()->flipCount + 1;
+    vx().VX_DrawObjects();
+    setenv("VORLIX_SCREENSHOT", (std::to_string(next) + ":" + path).c_str(), 1);
+    vx().VX_PageFlip(window);
+    unsetenv("VORLIX_SCREENSHOT");
+    const std::vector<uint8_t> bytes = readBytes(path);
+    vx::formats::Image image;
+    std::string error;
+    EXPECT_TRUE(vx::formats::decodeImage(bytes.data(), bytes.size(), image, error)) << path << error;
+    EXPECT_EQ(image.width, 640);
+    return image;
+  }
+
+  // The share of pixels in the rectangle for which `test` holds.
+  static double share(const vx::formats::Image& im, int x0, int y0, int x1, int y1,
+                      const std::function<bool(Rgb)>& test) {
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x, ++all) {
+        const uint8_t* p = &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
+        hits += test({p[0], p[1], p[2]});
+      }
+    return all ? static_cast<double>(hits) / all : 0;
+  }
+  static bool background(Rgb c) { return c.r > 240 && c.g < 16 && c.b > 240; }
+
+  SDL_Window* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Look, RiderLiesOnItsBoardOnTheFaceOfTheWave) {
+  auto fn = [](const char* name) { return dlsym(engine().handle, name); };
+  auto create = reinterpret_cast<void (*)(int, int, float, int, int, float, float)>(fn("VX_WaveCreate"));
+  auto loadWave = reinterpret_cast<void (*)(const char*)>(fn("VX_WaveLoadAnimation"));
+  auto setTime = reinterpret_cast<void (*)(int, float)>(fn("VX_WaveSetTime"));
+  auto animate = reinterpret_cast<void (*)(int)>(fn("VX_WaveAnimate"));
+  auto scale = reinterpret_cast<void (*)(float, float, float)>(fn("VX_WaveScale"));
+  ASSERT_TRUE(create && loadWave && setTime && animate && scale);
+  create(10000, 32, 30.0f, vx().VX_GetMatNum(s("surf_1")), vx().VX_GetMatNum(s("surfback_1")), 5.0f, 1.0f);
+  loadWave("wave1.ase");
+  for (int c = 0; c <= 32; ++c) setTime(c, 0.35f);
+  animate(10000);
+  scale(1, 1, 1);
+
+  const int rider = load("quorn.3dx"), board = load("board_01.3df");
+  vx().VX_LoadAnimation(rider, s("boader.ase"), s("quorn.vat"), 0, 0);
+  vx().VX_LoadAnimation(board, s("boader.ase"), s("board_01.vat"), 0, 0);
+  vx().VX_Animate(rider, 1);
+  vx().VX_Animate(board, 1);
+  vx().VX_SetCameraVector(-16, -34, -66, 0, -22, -38);
+  ASSERT_EQ(vx().VX_AddObject(10000, 0, 0, 0, 0, 0, 0, 1.0f), 1);
+  // Riding along the wave toward +x, lying on the face.
+  vx().VX_AddObject(rider, 0, -22, -38, 0.6f, 1.5708f, 0, 0.1f);
+  vx().VX_AddObject(board, 0, -22, -38, 0.6f, 1.5708f, 0, 0.1f);
+  const vx::formats::Image im = shoot("rider_on_wave");
+  EXPECT_EQ(errors(), "");
+  // The wave fills the lower frame; the rider's red wetsuit and board sit in the middle.
+  EXPECT_LT(share(im, 0, 300, 640, 480, background), 0.01);
+  const auto red = [](Rgb c) { return c.r > 70 && c.r > 2 * c.g && c.r > 2 * c.b; };
+  EXPECT_GT(share(im, 120, 80, 520, 360, red), 0.05);
+  EXPECT_LT(share(im, 0, 0, 100, 100, red), 0.01);
+}
+
+TEST_F(Look, MainMenuShowsTheLogoOverTheDeep) {
+  const int deep = load("deep_env.3dx"), logo = load("logo.3dx");
+  vx().VX_LoadAnimation(logo, s("logo.ase"), s("logo.vat"), 0, 0);
+  vx().VX_Animate(logo, 1);
+  vx().VX_SetCameraVector(0, 0, -1077, 0, 0, 0);
+  vx().VX_AddObject(deep, 0, 0, 0, 0, 0, 0, 1);
+  vx().VX_AddObject(logo, 0, 0, 10, 0, 0, 0, 1.5f);
+  const vx::formats::Image im = shoot("main_menu");
+  EXPECT_EQ(errors(), "");
+  EXPECT_LT(share(im, 0, 0, 640, 480, background), 0.01);  // the deep covers the frame
+  const auto yellow = [](Rgb c) { return c.r > 180 && c.g > 130 && c.b < 110; };
+  const auto blue = [](Rgb c) { return c.b > c.r + 30; };
+  EXPECT_GT(share(im, 120, 180, 520, 300, yellow), 0.08);  // the logo's letters
+  EXPECT_GT(share(im, 0, 0, 640, 60, blue), 0.9);          // deep water above it
+}
+
+TEST_F(Look, ShackRoomSurroundsTheLineUp) {
+  const int room = load("shack_env.3dx");
+  const int rider = load("quorn.3dx");
+  vx().VX_LoadAnimation(rider, s("boader.ase"), s("quorn.vat"), 0, 0);
+  vx().VX_Animate(rider, 500);
+  vx().VX_SetCameraVector(0, -15, 0, 15, -1, -20);  // turned to the rider of slot 0
+  vx().VX_AddObject(room, 0, 0, 0, 0, 0, 0, 1);
+  vx().VX_AddObject(rider, 15, -1, -20, 0, 3.87f, 0, 0.1f);
+  const vx::formats::Image im = shoot("shack");
+  EXPECT_EQ(errors(), "");
+  EXPECT_LT(share(im, 0, 0, 640, 480, background), 0.01);  // walls and floor all round
+  const auto wood = [](Rgb c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.r - c.b > 40; };
+  EXPECT_GT(share(im, 0, 0, 640, 480, wood), 0.4);
+  const auto suitRed = [](Rgb c) { return c.r > 110 && c.r > c.g + 70 && c.r > c.b + 70; };
+  EXPECT_GT(share(im, 200, 100, 440, 380, suitRed), 0.02);  // the rider stands in view
+}
+
+TEST_F(Look, TrophyStandsGoldInTheMiddle) {
+  const int cup = load("win.3dx");
+  vx().VX_LoadAnimation(cup, s("win.ase"), nullptr, 0, 0);
+  vx().VX_Animate(cup, 100);
+  vx().VX_SetCameraVector(0, -60, -320, 0, -60, 0);
+  vx().VX_AddObject(cup, 0, 0, 0, 0, 0, 0, 1);
+  const vx::formats::Image im = shoot("trophy");
+  EXPECT_EQ(errors(), "");
+  const auto gold = [](Rgb c) { return c.r > 120 && c.g > 80 && c.b < c.g - 20 && !(c.r > 240 && c.b > 240); };
+  EXPECT_GT(share(im, 240, 120, 400, 380, gold), 0.25);
+  EXPECT_GT(share(im, 0, 0, 120, 480, background), 0.95);  // nothing but the cup
+}

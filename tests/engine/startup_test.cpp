@@ -1,0 +1,69 @@
+// Start-up and end, file access through the host's callback, and the engine's error file.
+#include <fstream>
+#include <sstream>
+
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class Startup : public EngineTest {};
+
+TEST_F(Startup, HeadlessStartsWithTheNullRenderer) {
+  EXPECT_EQ(api().VX_GetDriverID(), 0);
+  EXPECT_NE(api().VX_GetHardware(0), nullptr);
+  EXPECT_EQ(frame().renderSize[0], 640);
+}
+
+TEST_F(Startup, NoWindowFailsWithATextForThePlayerAndEndsSafely) {
+  unsetenv("VORLIX_PLATFORM");
+  EXPECT_EQ(api().VX_InitGL(nullptr, 640, 480), 0);
+  const char* error = api().VX_GetInitError();
+  ASSERT_NE(error, nullptr);
+  EXPECT_GT(std::strlen(error), 10u);
+  api().VX_Exit();
+  api().VX_Exit();  // the host may end twice
+  setenv("VORLIX_PLATFORM", "headless", 1);
+  static int sentinel;
+  EXPECT_EQ(api().VX_InitGL(&sentinel, 640, 480), 1);
+}
+
+TEST_F(Startup, GetFileAnswersTheHostsPathWithSlashes) {
+  putFile("text.val", "hello");
+  char* path = api().VX_GetFile(s("text.val"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(std::strchr(path, '\\'), nullptr);
+  EXPECT_EQ(readText(path), "hello");
+}
+
+TEST_F(Startup, GetFileOfAMissingFileIsAnEmptyAnswerNotAFailure) {
+  char* path = api().VX_GetFile(s("nosuch.val"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_STREQ(path, "");
+}
+
+TEST_F(Startup, UnreadableFilesAreRefusedAndWrittenToTheErrorFile) {
+  putFile("notamodel.3dx", "this is text");
+  int id = api().VX_AllocObject();
+  EXPECT_EQ(api().VX_LoadObject(id, s("notamodel.3dx")), 0);
+  EXPECT_EQ(api().VX_LoadObject(id, s("missing.3df")), 0);
+  std::string errors = readText(fileDir() + "/vx.err");
+  EXPECT_NE(errors.find("notamodel.3dx"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("missing.3df"), std::string::npos) << errors;
+  EXPECT_EQ(api().VX_AddObject(id, 0, 0, 10, 0, 0, 0, 1), 0);
+}
+
+// Detected by content: a model under the skeleton's extension still loads.
+TEST_F(Startup, FormatIsFoundByContentNotExtension) {
+  putFile("boader.ase", vx::formats::writeModel(boxModel("asemat")));
+  int id = api().VX_AllocObject();
+  EXPECT_EQ(api().VX_LoadObject(id, s("boader.ase")), 1);
+}
+
+}  // namespace

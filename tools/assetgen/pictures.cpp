@@ -1,0 +1,334 @@
+// Every picture the game loads by name: the full-screen backgrounds (640 by 480 BMP) and
+// the textures of the materials it looks up by name (PNG, "<material>.png").
+#include <cmath>
+#include <numbers>
+
+#include "tools/assetgen/assets.h"
+#include "tools/assetgen/image_files.h"
+#include "tools/assetgen/rng.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Color kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kShadow{0, 0, 0, 150};
+const Color kFoam{240, 250, 255, 255}, kSea{20, 90, 150, 255}, kDeep{8, 40, 90, 255};
+
+std::string numbered(const std::string& stem, int n) {
+  return stem + (n < 10 ? "_0" : "_") + std::to_string(n);
+}
+
+// The colours of a beach scene: sky top, horizon, sea, sand.
+struct Palette {
+  Color skyTop, horizon, sea, sand, sun;
+};
+Palette paletteFor(int k) {
+  static const Palette p[] = {
+      {{40, 110, 200, 255}, {170, 215, 245, 255}, {20, 100, 160, 255}, {230, 205, 150, 255}, {255, 240, 180, 255}},
+      {{250, 120, 60, 255}, {255, 210, 130, 255}, {40, 80, 140, 255}, {210, 170, 120, 255}, {255, 220, 120, 255}},
+      {{20, 30, 80, 255}, {120, 90, 160, 255}, {15, 50, 100, 255}, {160, 140, 120, 255}, {250, 250, 220, 255}},
+      {{0, 150, 200, 255}, {160, 235, 240, 255}, {0, 140, 170, 255}, {245, 225, 170, 255}, {255, 255, 210, 255}},
+  };
+  return p[k % 4];
+}
+
+// Sky, sun, sea with rolling swell lines and a strip of beach: the look of every screen.
+void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach) {
+  Rng rng(seed);
+  const int w = c.width(), h = c.height();
+  const int horizon = static_cast<int>(h * 0.48);
+  for (int y = 0; y < horizon; ++y)
+    c.rect(0, y, w, 1, mix(p.skyTop, p.horizon, static_cast<double>(y) / horizon));
+  c.disc(w * rng.range(0.6, 0.85), horizon * rng.range(0.3, 0.6), h * 0.07, p.sun, 3);
+  c.disc(w * 0.75, horizon * 0.45, h * 0.16, {p.sun.r, p.sun.g, p.sun.b, 40}, 40);
+  for (int y = horizon; y < h; ++y)
+    c.rect(0, y, w, 1, mix(mix(p.sea, p.horizon, 0.4), p.sea, static_cast<double>(y - horizon) / (h - horizon) * 1.5));
+  // Swell lines: thin foam crests, closer and thicker toward the viewer.
+  for (int line = 0; line < 9; ++line) {
+    const double t = line / 8.0;
+    const double y0 = horizon + 6 + t * t * (h - horizon) * 0.75;
+    const double amp = 2 + 8 * t, phase = rng.range(0, 2 * kPi);
+    std::vector<double> xy;
+    for (int x = 0; x <= w; x += 8) xy.insert(xy.end(), {double(x), y0 + amp * std::sin(x * 0.02 + phase)});
+    for (int x = w; x >= 0; x -= 8)
+      xy.insert(xy.end(), {double(x), y0 + amp * std::sin(x * 0.02 + phase) + 1.5 + 3 * t});
+    c.polygon(xy, {kFoam.r, kFoam.g, kFoam.b, static_cast<uint8_t>(90 + 100 * t)});
+  }
+  if (beach) {
+    std::vector<double> sand;
+    const int top = static_cast<int>(h * 0.86);
+    for (int x = 0; x <= w; x += 10) sand.insert(sand.end(), {double(x), top + 10 * std::sin(x * 0.012 + 1.0)});
+    sand.insert(sand.end(), {double(w), double(h), 0.0, double(h)});
+    c.polygon(sand, p.sand);
+  }
+  c.noise(seed ^ 0x5A5A, 0.06, 6);
+}
+
+void shadowText(Canvas& c, const Typeface& f, const std::string& s, double x, double y, double px,
+                Color col, int align) {
+  c.text(f, s, x + px * 0.05, y + px * 0.05, px, kShadow, align);
+  c.text(f, s, x, y, px, col, align);
+}
+
+Asset background(const std::string& name, int palette, bool beach, std::string title,
+                 std::string subtitle) {
+  return {name, [=](const Sources& s) {
+            Canvas c(640, 480);
+            paintScene(c, hashName(name), paletteFor(palette), beach);
+            if (!title.empty()) shadowText(c, s.bold, title, 320, 90, 56, kWhite, 1);
+            if (!subtitle.empty()) shadowText(c, s.bold, subtitle, 320, 440, 26, kWhite, 1);
+            return encodeBmp(c);
+          }};
+}
+
+// A screen that the game writes its own table or text over: a scene under a dark panel,
+// with the screen's title in the top band.
+Asset panelBackground(const std::string& name, int palette, std::string title) {
+  return {name, [=](const Sources& s) {
+            Canvas c(640, 480);
+            paintScene(c, hashName(name), paletteFor(palette), true);
+            c.rect(40, 70, 560, 370, {0, 20, 50, 140});
+            c.frame(40, 70, 560, 370, 3, {255, 255, 255, 160});
+            if (!title.empty()) shadowText(c, s.bold, title, 320, 52, 36, kWhite, 1);
+            return encodeBmp(c);
+          }};
+}
+
+Asset texture(const std::string& material, int w, int h,
+              std::function<void(Canvas&, const Sources&)> paint, Color fill = kWhite) {
+  return {material + ".png", [=](const Sources& s) {
+            Canvas c(w, h, fill);
+            paint(c, s);
+            return encodePng(c);
+          }};
+}
+
+// Hue-ish colours, spread so neighbouring numbers differ.
+Color colourFor(int k) {
+  static const Color c[] = {{220, 40, 40, 255},  {250, 150, 20, 255}, {240, 220, 30, 255},
+                            {60, 190, 60, 255},  {30, 170, 200, 255}, {40, 80, 220, 255},
+                            {150, 60, 210, 255}, {230, 60, 160, 255}, {120, 80, 40, 255},
+                            {30, 30, 30, 255},   {200, 200, 210, 255}};
+  return c[k % 11];
+}
+
+// A bodyboard's deck: a rounded slab in the board's colour with a stripe and its number.
+void paintBoard(Canvas& c, const Sources& s, int n) {
+  const Color base = colourFor(n - 1), stripe = colourFor(n + 4);
+  c.verticalGradient(mix(base, kWhite, 0.25), mix(base, kBlack, 0.25));
+  c.stripes(kPi / 4 + n * 0.3, 10 + n * 2, {stripe.r, stripe.g, stripe.b, 110});
+  c.rect(0, c.height() / 2 - 12, c.width(), 24, mix(stripe, kWhite, 0.4));
+  c.text(s.bold, std::to_string(n), c.width() / 2.0, c.height() / 2.0 + 12, 34, kBlack, 1);
+  c.frame(0, 0, c.width(), c.height(), 4, mix(base, kBlack, 0.5));
+}
+
+// Water: blue with streaks of foam that run along the wave, tiling left to right; each
+// beach has its own tint, from green-blue in the north to deep blue at the big waves.
+void paintSurf(Canvas& c, uint64_t seed, bool back, int beach) {
+  const Color tint = mix(Color{20, 130, 140, 255}, kSea, (beach - 1) / 7.0);
+  c.verticalGradient(back ? kDeep : mix(tint, kFoam, 0.15), back ? mix(kDeep, tint, 0.5) : tint);
+  Rng rng(seed);
+  for (int k = 0; k < 40; ++k) {
+    const double y = rng.range(0, c.height()), len = rng.range(20, 90), x = rng.range(0, c.width());
+    for (double d = 0; d < len; d += 1)
+      c.disc(std::fmod(x + d, c.width()), y + 2 * std::sin(d * 0.1), 1.5, {kFoam.r, kFoam.g, kFoam.b, 70}, 1);
+  }
+  c.noise(seed, 0.12, 8);
+}
+
+// A sheet of cells, each painted by cell(canvas, x, y, size, index).
+void paintSheet(Canvas& c, int cells, int size, const std::function<void(Canvas&, double, double, double, int)>& cell) {
+  for (int i = 0; i < cells * cells; ++i) cell(c, (i % cells) * size, (i / cells) * size, size, i);
+}
+
+// A figure head: face, hair and a wetsuit collar; the black around it is keyed out.
+void paintPortrait(Canvas& c, const Sources& s, int n) {
+  Rng rng(hashName("portrait") + n);
+  const Color skin = mix({250, 210, 170, 255}, {120, 75, 45, 255}, rng.unit());
+  const Color hair = mix({250, 220, 120, 255}, {40, 25, 15, 255}, rng.unit());
+  const Color suit = colourFor(n);
+  const double w = c.width(), h = c.height();
+  c.disc(w / 2, h * 1.05, w * 0.45, suit, 2);
+  c.rect(static_cast<int>(w * 0.42), static_cast<int>(h * 0.55), static_cast<int>(w * 0.16), static_cast<int>(h * 0.2), skin);
+  c.disc(w / 2, h * 0.42, w * 0.26, hair, 2);
+  c.disc(w / 2, h * 0.46, w * 0.22, skin, 2);
+  c.disc(w * 0.42, h * 0.44, w * 0.025, kBlack, 1);
+  c.disc(w * 0.58, h * 0.44, w * 0.025, kBlack, 1);
+  c.rect(static_cast<int>(w * 0.44), static_cast<int>(h * 0.56), static_cast<int>(w * 0.12), 3, {150, 60, 60, 255});
+  c.text(s.bold, std::to_string(n), w * 0.12, h * 0.18, h * 0.14, kWhite, 1);
+}
+
+}  // namespace
+
+void addPictures(std::vector<Asset>& out) {
+  // --- backgrounds ---------------------------------------------------------------------
+  out.push_back(background("Loading.bmp", 0, true, "VORLIX", "Loading..."));
+  for (int n = 1; n <= 8; ++n)
+    out.push_back(background(numbered("LOAD", n) + ".BMP", n, true, "Stage " + std::to_string(n),
+                             "Loading..."));
+  out.push_back(background("entry_01.bmp", 0, true, "VORLIX", "Bodyboarding"));
+  out.push_back(background("entry_02.bmp", 1, true, "Ride the wave", "Press a key"));
+  out.push_back(background("exit_01.bmp", 1, true, "Thanks for riding", ""));
+  out.push_back(background("exit_02.bmp", 2, false, "See you in the surf", ""));
+  out.push_back(background("bkg1.bmp", 2, false, "", ""));
+  out.push_back(panelBackground("trickbkg.bmp", 3, "Tricks"));
+  out.push_back(panelBackground("highscore.bmp", 0, "High Scores"));
+  out.push_back(panelBackground("replay.bmp", 2, "Replays"));
+  out.push_back(panelBackground("podium.bmp", 1, "Judges"));
+  out.push_back(panelBackground("Heat.bmp", 3, "Heat Results"));
+  out.push_back(panelBackground("tournament.bmp", 0, "Tour Ladder"));
+  out.push_back(background("arcwelldone.bmp", 3, true, "Well Done!", ""));
+
+  // --- game materials ------------------------------------------------------------------
+  out.push_back(texture("logo1", 512, 128, [](Canvas& c, const Sources& s) {
+    c.verticalGradient({0, 0, 0, 0}, {0, 0, 0, 0});
+    std::vector<double> wave;
+    for (int x = 0; x <= 512; x += 8) wave.insert(wave.end(), {double(x), 96 + 10 * std::sin(x * 0.03)});
+    wave.insert(wave.end(), {512.0, 128.0, 0.0, 128.0});
+    c.polygon(wave, {30, 140, 220, 230});
+    c.text(s.bold, "VORLIX", 259, 93, 96, {0, 0, 0, 160}, 1);
+    c.text(s.bold, "VORLIX", 256, 90, 96, {255, 200, 40, 255}, 1);
+  }, {0, 0, 0, 0}));
+  out.push_back(texture("darken", 8, 8, [](Canvas&, const Sources&) {}, {0, 0, 0, 160}));
+  for (int p = 1; p <= 2; ++p)
+    out.push_back(texture(std::to_string(p) + "P", 64, 64, [p](Canvas& c, const Sources& s) {
+      c.disc(32, 32, 28, p == 1 ? Color{220, 40, 40, 230} : Color{40, 80, 220, 230}, 2);
+      c.ring(32, 32, 28, 3, kWhite);
+      c.text(s.bold, std::to_string(p) + "P", 32, 42, 28, kWhite, 1);
+    }, {0, 0, 0, 0}));
+  out.push_back(texture("froth", 64, 64, [](Canvas& c, const Sources&) {
+    Rng rng("froth");
+    for (int k = 0; k < 30; ++k) c.disc(rng.range(8, 56), rng.range(8, 56), rng.range(3, 9), {255, 255, 255, 150}, 3);
+  }, {255, 255, 255, 0}));
+  for (int n = 1; n <= 11; ++n)
+    out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources& s) { paintBoard(c, s, n); }));
+  // The judges' score panels: a dark tile showing 0; the game sets each panel's frame to
+  // the material of the digit it shows (num_00 .. num_09).
+  for (const char* m : {"NUM_A", "NUM_B", "NUM_C"})
+    out.push_back(texture(m, 64, 64, [](Canvas& c, const Sources& s) {
+      c.rect(0, 0, 64, 64, {20, 30, 60, 255});
+      c.text(s.bold, "0", 32, 54, 56, kWhite, 1);
+    }));
+  for (int d = 0; d <= 9; ++d)
+    out.push_back(texture("num_0" + std::to_string(d), 64, 64, [d](Canvas& c, const Sources& s) {
+      c.text(s.bold, std::to_string(d), 32, 54, 58, kWhite, 1);
+    }, {20, 30, 60, 255}));
+  for (const char* q : {"00", "25", "50", "75"})
+    out.push_back(texture(std::string("num_d") + q, 64, 64, [q](Canvas& c, const Sources& s) {
+      c.text(s.bold, std::string(".") + q, 32, 50, 40, kWhite, 1);
+    }, {255, 255, 255, 0}));
+  struct Metal {
+    const char* name;
+    Color light, dark;
+  };
+  for (const Metal& m : {Metal{"trophy_02", {255, 235, 140, 255}, {170, 120, 20, 255}},
+                         Metal{"trophy_02_bronze", {240, 170, 110, 255}, {120, 60, 20, 255}},
+                         Metal{"trophy_02_silver", {245, 245, 250, 255}, {120, 125, 135, 255}},
+                         Metal{"trophy_02_gold", {255, 240, 120, 255}, {190, 130, 0, 255}}})
+    out.push_back(texture(m.name, 128, 128, [m](Canvas& c, const Sources&) {
+      c.radialGradient(44, 40, 110, m.light, m.dark);
+      c.stripes(kPi / 3, 18, {255, 255, 255, 25});
+    }));
+  // The surf of each beach (1..8): the front of the wave and its back.
+  for (int b = 1; b <= 8; ++b)
+    for (const char* side : {"surf_", "surfback_"}) {
+      const std::string name = side + std::to_string(b);
+      out.push_back(texture(name, 256, 256, [name, b, side](Canvas& c, const Sources&) {
+        paintSurf(c, hashName(name), side[4] == 'b', b);
+      }));
+    }
+
+  // --- select shack, status display and catch wave -------------------------------------
+  out.push_back(texture("stats_01", 256, 256, [](Canvas& c, const Sources&) {
+    c.verticalGradient({200, 220, 240, 255}, {120, 150, 190, 255});
+    c.frame(0, 0, 256, 256, 6, {60, 80, 110, 255});
+  }));
+  const char* difficulties[] = {"KOOK", "AMATEUR", "PRO"};
+  for (int d = 0; d < 3; ++d)
+    out.push_back(texture(numbered("diff", d + 1), 256, 128, [d, difficulties](Canvas& c, const Sources& s) {
+      c.verticalGradient(mix(colourFor(d * 3 + 3), kWhite, 0.3), colourFor(d * 3 + 3));
+      c.frame(0, 0, 256, 128, 6, kWhite);
+      c.text(s.bold, difficulties[d], 128, 78, d == 1 ? 40 : 52, kWhite, 1);
+    }));
+  for (int b = 1; b <= 8; ++b)
+    out.push_back(texture(numbered("bcam", b), 128, 128, [b](Canvas& c, const Sources& s) {
+      Rng rng(hashName("bcam") + b);
+      c.verticalGradient({40, 130, 190, 255}, {20, 90, 160, 255});
+      std::vector<double> island;
+      for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6, r = 30 + 16 * rng.unit();
+        island.insert(island.end(), {64 + r * std::cos(a), 60 + 0.7 * r * std::sin(a)});
+      }
+      c.polygon(island, {230, 210, 150, 255});
+      c.disc(64 + rng.range(-15, 15), 60 + rng.range(-8, 8), 6, {220, 30, 30, 255}, 1);
+      c.text(s.bold, std::to_string(b), 64, 120, 22, kWhite, 1);
+    }));
+  for (int n = 1; n <= 11; ++n)
+    out.push_back(texture(numbered("hcam", n), 128, 128, [n](Canvas& c, const Sources& s) { paintPortrait(c, s, n); }, kBlack));
+  for (int m = 2; m <= 4; ++m)
+    out.push_back(texture("meter_" + std::to_string(m), 256, 32, [m](Canvas& c, const Sources&) {
+      for (int x = 0; x < 256; ++x)
+        c.rect(x, 4, 1, 24, mix(Color{40, 200, 60, 255}, colourFor(m - 2 == 0 ? 0 : m == 3 ? 1 : 5), x / 255.0));
+      c.frame(0, 0, 256, 32, 3, kWhite);
+    }));
+  out.push_back(texture("wave_meter", 256, 32, [](Canvas& c, const Sources&) {
+    for (int x = 0; x < 256; ++x) c.rect(x, 4, 1, 24, mix(kSea, kFoam, x / 255.0));
+    c.frame(0, 0, 256, 32, 3, kWhite);
+  }));
+  for (const char* m : {"breakers", "breakers2"})
+    out.push_back(texture(m, 256, 64, [m](Canvas& c, const Sources&) {
+      Rng rng(m);
+      for (int k = 0; k < 160; ++k)
+        c.disc(rng.range(0, 256), 40 + rng.range(-20, 20) * rng.unit(), rng.range(3, 10), {255, 255, 255, 120}, 4);
+    }, {255, 255, 255, 0}));
+  // Splash: sixteen 64-pixel frames on a 256 sheet, a burst that rises and falls apart.
+  out.push_back(texture("splash_01", 256, 256, [](Canvas& c, const Sources&) {
+    paintSheet(c, 4, 64, [](Canvas& cc, double x, double y, double size, int i) {
+      Rng rng(hashName("splash_01") + i);
+      const double t = i / 15.0;
+      const double height = size * (0.2 + 0.6 * std::sin(t * kPi));
+      for (int k = 0; k < 26; ++k) {
+        const double spread = rng.signedUnit() * size * (0.15 + 0.3 * t);
+        const double up = rng.unit() * height;
+        cc.disc(x + size / 2 + spread, y + size - 4 - up, rng.range(1.5, 4.5) * (1 - 0.5 * t),
+                {255, 255, 255, static_cast<uint8_t>(230 * (1 - 0.7 * t))}, 1.5);
+      }
+    });
+  }, {255, 255, 255, 0}));
+  out.push_back(texture("wave_arrow", 64, 64, [](Canvas& c, const Sources&) {
+    c.polygon({8, 24, 40, 24, 40, 8, 60, 32, 40, 56, 40, 40, 8, 40}, {255, 220, 30, 255});
+  }, {0, 0, 0, 0}));
+  out.push_back(texture("wave_shadow", 128, 128, [](Canvas& c, const Sources&) {
+    c.radialGradient(64, 64, 64, {90, 110, 130, 255}, {255, 255, 255, 255});
+  }));
+  for (const char* who : {"gen_guy", "gen_girl"})
+    for (int n = 1; n <= 3; ++n)
+      out.push_back(texture(numbered(who, n), 128, 128, [who, n](Canvas& c, const Sources&) {
+        const Color suit = colourFor(n * 3 + (who[4] == 'g' ? 1 : 0));
+        c.verticalGradient(suit, mix(suit, kBlack, 0.4));
+        c.stripes(kPi / 2, 16, mix(suit, kWhite, 0.35));
+      }));
+
+  // --- world effects -------------------------------------------------------------------
+  for (int n = 1; n <= 4; ++n)
+    out.push_back(texture(numbered("spray", n), 32, 32, [n](Canvas& c, const Sources&) {
+      Rng rng(hashName("spray") + n);
+      for (int k = 0; k < 6 + 3 * n; ++k)
+        c.disc(16 + rng.signedUnit() * 10, 16 + rng.signedUnit() * 10, rng.range(1, 3.5), {255, 255, 255, 220}, 1.5);
+    }, {255, 255, 255, 0}));
+  out.push_back(texture("bubble_01", 32, 32, [](Canvas& c, const Sources&) {
+    c.disc(16, 16, 13, {200, 230, 255, 60}, 1);
+    c.ring(16, 16, 13, 2, {255, 255, 255, 220});
+    c.disc(11, 11, 3, {255, 255, 255, 230}, 1);
+  }, {255, 255, 255, 0}));
+  out.push_back(texture("light_01", 64, 64, [](Canvas& c, const Sources&) {
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32) / 32;
+        c.set(x, y, {255, 230, 120, static_cast<uint8_t>(255 * std::max(0.0, 1 - d) * std::max(0.0, 1 - d))});
+      }
+  }, {0, 0, 0, 0}));
+}
+
+}  // namespace assetgen
