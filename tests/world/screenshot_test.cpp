@@ -35,8 +35,15 @@ bool ride(bool obstacles, int flip, const std::string& keep, vx::formats::Image&
   dir.write("objects.lst", list + "*END\n");
   dir.write("GAME.VAL", "FIELD_OF_VISION = 0.785398\nVORLIX_MENU_KEY = 0\n");
   const std::string shot = dir.file("shot.png");
+  // The system's window and GL libraries leak inside a sanitizer build of the program;
+  // they are not ours, so the project's suppressions apply unless the caller set others.
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  const std::string leaks = lsan ? std::string(lsan)
+                                 : std::string("suppressions=") + WORLD_LSAN_SUPP +
+                                       ":print_suppressions=0";
   const std::string command = "cd '" + dir.path() + "' && env -u VORLIX_PLATFORM " +
                               "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
+                              "LSAN_OPTIONS='" + leaks + "' " +
                               "VORLIX_SCREENSHOT=" + std::to_string(flip) + ":shot.png '" +
                               HOST_PROGRAM + "' > run.log 2>&1";
   const int status = std::system(command.c_str());

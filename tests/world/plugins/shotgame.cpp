@@ -38,8 +38,9 @@ class SHOTGAME : public OBJBASE {
     VX_AddObject(WAVE_ID, 0, 0, 0, 0, 0, 0, 1.0f);
   }
   void* SendInfo(int message, int a, int, int) override {
-    if (message == GMSG_QUERY && a == GQ_DIRECTION) HostGlobals->InfoResult = DIR_LEFT;
-    if (message == GMSG_QUERY && a == GQ_PLAYERS) HostGlobals->InfoPtr = HostGlobals->InfoPtr2 = nullptr;
+    if (message != GMSG_QUERY) return nullptr;
+    if (a == GQ_DIRECTION) HostGlobals->InfoResult = DIR_LEFT;
+    if (a == GQ_PLAYERS) HostGlobals->InfoPtr = HostGlobals->InfoPtr2 = nullptr;
     return nullptr;
   }
 
