@@ -37,6 +37,27 @@ TEST_F(EffectsTest, StillFrothPatchLivesSixPasses) {
   EXPECT_EQ(frothDrawn(7), (std::vector<int>{1, 1, 1, 1, 1, 0, 0}));
 }
 
+TEST_F(EffectsTest, FrothFadesForFifteenPassesThenHoldsItsLight) {
+  void* rider = spawnRider(0, 0, 0);
+  // Yaw pi/2 keeps the patch at one z, so t stays 20: it lives its full 30 passes.
+  riderData(rider).yaw = 1.5707964f;
+  riderData(rider).scale = 10.0f;
+  riderData(rider).waveTime = 1.0f;
+  services.randomValue = 50;
+  spawnFroth(rider, 0, 0, 0, 1.0f);
+  std::vector<float> light;
+  for (int p = 0; p < 30; ++p) {
+    pass();
+    ASSERT_EQ(engine().lights.size(), 1u) << p;
+    light.push_back(engine().lights[0]);
+  }
+  EXPECT_NEAR(light[0], 2.0f - 0.14f, 1e-5);
+  EXPECT_NEAR(light[14], -0.1f, 1e-4);  // 15 steps of 0.14 from 2.0
+  EXPECT_EQ(light[29], light[14]);
+  pass();
+  EXPECT_TRUE(engine().lights.empty());  // its 31st pass frees it
+}
+
 TEST_F(EffectsTest, FrothDriftsAgainstSprayWithTheWaveDirection) {
   struct Case {
     int direction;
@@ -169,6 +190,24 @@ TEST_F(EffectsTest, CrestParticlesFollowTheDetailLevel) {
     }
     TearDown();
   }
+  host::DetailLevel = 0;
+}
+
+TEST_F(EffectsTest, CrestParticleRestartsAtAnEffectPointAfterFortyPasses) {
+  host::DetailLevel = 1;
+  services.randomValue = 0;  // every particle starts at age 0 and rises 0.1 a pass at first
+  engine().fx = {{0, 10.0f, -1000.0f, 5.0f, 0.3f}};
+  host::Calls.vSpawnObject(TYPE_SCENE, 0, 0, 0, nullptr);
+  std::vector<float> x;
+  for (int p = 0; p < 42; ++p) {
+    pass();
+    ASSERT_EQ(engine().sprites.size(), 25u);
+    x.push_back(engine().sprites[0].x);
+  }
+  // 0.1 a pass along x (random 0), back to the point in the pass its age passes 40.
+  EXPECT_NEAR(x[39], 10.0f + 40 * 0.1f, 1e-3);
+  EXPECT_NEAR(x[40], 10.0f + 0.1f, 1e-4);
+  EXPECT_FLOAT_EQ(engine().sprites[0].alpha, 0.3f);
   host::DetailLevel = 0;
 }
 

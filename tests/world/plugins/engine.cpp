@@ -47,6 +47,7 @@ VORLIX_EXPORT int VX_AddSpriteSection(int mat, int, float x, float y, float z, f
   state.sprites.push_back({mat, x, y, z, angle, w, h, alpha});
   return 1;
 }
+VORLIX_EXPORT void VX_SetObjectLight(int, float level) { state.lights.push_back(level); }
 VORLIX_EXPORT void VX_SetObjectLightA(int, float, float alpha) {
   state.lightCalls += 1;
   state.lastLightAlpha = alpha;

@@ -43,12 +43,14 @@ struct EngineState {
 
   std::vector<ObjectCall> objects;  // this frame's VX_AddObject calls
   std::vector<SpriteCall> sprites;  // this frame's sprites
+  std::vector<float> lights;        // this frame's VX_SetObjectLight levels
   int lightCalls = 0;               // VX_SetObjectLightA calls
   float lastLightAlpha = 0.0f;
 
   void clearFrame() {
     objects.clear();
     sprites.clear();
+    lights.clear();
   }
   int model(const std::string& name) const {
     auto it = models.find(name);
