@@ -30,7 +30,10 @@ bool ride(bool obstacles, int flip, const std::string& keep, vx::formats::Image&
       fs::copy_file(entry.path(), dir.file(name));
   }
   fs::copy_file(std::string(WORLD_TEST_PLUGIN_DIR) + "/shotgame.so", dir.file("shotgame.so"));
-  std::string list = "0 , shotgame.dll , 1\n8 , death.dll , 2\n4 , mistel.dll , 3\n";
+  std::string list =
+      "0 , shotgame.dll , 1\n2 , froth.dll , 3\n3 , spray.dll , 3\n4 , mistel.dll , 3\n"
+      "5 , churnlet.dll , 3\n8 , death.dll , 2\n16 , breakwater.dll , 3\n"
+      "18 , swimmer.dll , 3\n20 , bubble.dll , 3\n24 , rock.dll , 3\n25 , flag.dll , 3\n";
   if (obstacles) list += "9 , buoy.dll , 3\n17 , pier.dll , 3\n19 , shark.dll , 3\n";
   dir.write("objects.lst", list + "*END\n");
   dir.write("GAME.VAL", "FIELD_OF_VISION = 0.785398\nVORLIX_MENU_KEY = 0\n");

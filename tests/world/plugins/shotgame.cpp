@@ -1,5 +1,7 @@
 // The screenshot run's game controller: an arcade-like ride view of the wave with a pier,
 // a buoy and a shark placed on it, then the end of the run after a fixed number of ticks.
+#include <initializer_list>
+
 #include "enginebind/vxunit.h"
 #include "plugin/framework.h"
 #include "world/common/codes.h"
@@ -24,6 +26,20 @@ class SHOTGAME : public OBJBASE {
     spawn(TYPE_PIER, -160.0f, -45.0f);
     spawn(TYPE_BUOY, -110.0f, -30.0f);
     spawn(TYPE_SHARK, -40.0f, -55.0f);
+    // Every other world class binds the real engine too, out of sight: obstacles far off
+    // the wave, effects without a rider or far away, the crest particles hidden.
+    for (int type : {TYPE_FLAG, TYPE_ROCK, TYPE_SWIMMER, TYPE_BREAKWATER})
+      spawn(type, -5000.0f, 0.0f);
+    g.InfoPtr = nullptr;
+    g.InfoValue = 1.0f;
+    HostCalls->vSpawnObject(TYPE_FROTH, 0, 0, 0, nullptr);
+    g.InfoPtr = nullptr;
+    g.InfoValue = 0.0f;
+    HostCalls->vSpawnObject(TYPE_SPRAY, 0, -5000.0f, 5000.0f, nullptr);
+    g.InfoResult = 0;
+    HostCalls->vSpawnObject(TYPE_BUBBLE, 0, -5000.0f, 5000.0f, nullptr);
+    void* crest = HostCalls->vSpawnObject(TYPE_SCENE, 0, 0, 0, nullptr);
+    if (crest) asObject(crest)->SendInfo(CMSG_HIDE, 0, 0, 0);
   }
   void Main() override {
     if (++Ticks >= 150) HostGlobals->QuitRequest = 1;
