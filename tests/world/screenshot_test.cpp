@@ -44,7 +44,12 @@ bool ride(bool obstacles, int flip, const std::string& keep, vx::formats::Image&
   const std::string leaks = lsan ? std::string(lsan)
                                  : std::string("suppressions=") + WORLD_LSAN_SUPP +
                                        ":print_suppressions=0";
-  const std::string command = "cd '" + dir.path() + "' && env -u VORLIX_PLATFORM " +
+  // The program runs on a display of its own: on a shared one another window may take the
+  // focus, and the game then idles until it comes back. A run that hangs is ended.
+  const bool ownDisplay = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+  const std::string display = ownDisplay ? "xvfb-run -a -s '-screen 0 640x480x24' " : "";
+  const std::string command = "cd '" + dir.path() + "' && timeout 120 " + display +
+                              "env -u VORLIX_PLATFORM " +
                               "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
                               "LSAN_OPTIONS='" + leaks + "' " +
                               "VORLIX_SCREENSHOT=" + std::to_string(flip) + ":shot.png '" +
