@@ -17,6 +17,7 @@ constexpr int kComputerSwimmers = 3;
 constexpr int kSplashSounds = 10;
 constexpr float kCaughtZ = -115.0f;   // riding past this line catches the wave
 constexpr int kRespawnTicks = 900;
+constexpr float kTakeOffPhase = 0.376f;  // the wave breaks from this phase of its cycle
 
 class CatchObject {
  public:
@@ -104,6 +105,10 @@ struct CatchPhase {
 
 // The one phase.
 CatchPhase& catchPhase();
+// A number from 0 to 1 inclusive in steps of 1/1023, from the front end's generator.
+float Rand01();
+// The wave's height at (x, z).
+float WaveHeight(float x, float z);
 // Starts a new cycle of the wave (at the start and whenever the phase reaches 1).
 void StartWaveCycle();
 
