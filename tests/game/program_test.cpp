@@ -1,0 +1,197 @@
+// The real program with the real libraries and data, run headless from a scratch folder
+// with a scripted input; the controller writes each state it enters to the debug log
+// (VORLIX_GAME_STATE_LOG), and a probe in place of the bubble looks at the sound.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys of the scripts (virtual-key codes).
+constexpr const char* kDown = "0x28";
+constexpr const char* kEnter = "0x0D";
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* gameDir = std::getenv("VORLIX_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    for (const auto& e : fs::directory_iterator(gameDir)) {
+      const std::string name = e.path().filename().string();
+      if (name == "CMakeFiles" || name == "Makefile" || name == "cmake_install.cmake" ||
+          name == "temp" || name.find(".txt") != std::string::npos || name == "save.val")
+        continue;
+      fs::create_symlink(e.path(), dir.file(name));
+    }
+    fs::copy_file(std::string(GAME_TEST_PLUGIN_DIR) + "/menuprobe.so", dir.file("menuprobe.so"));
+    dir.write("objects.lst", "0 , game.dll , 1\n20 , menuprobe.dll , 3\n*END\n");
+  }
+
+  // Runs the program in a window on a virtual display of its own (xvfb-run), where no other
+  // window can take the focus, which would pause the game's loop; its exit code, or -2 when
+  // there is no virtual display to be had. Without the entry and exit screens the flips
+  // count from the first drawn tick.
+  int runInWindow(const std::string& env) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return -2;
+    std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/GAME.VAL");
+    std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* key : {"ENTRY_SCR1 =", "EXIT_SCR1 ="}) {
+      const size_t at = values.find(key);
+      if (at != std::string::npos)
+        values.replace(at, values.find('\n', at) - at, std::string(key) + " 0");
+    }
+    dir.write("GAME.VAL", values);
+    const std::string command = "cd '" + dir.path() +
+                                "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
+                                "SDL_AUDIODRIVER=dummy " + env +
+                                " timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' ./vorlix98"
+                                " > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Writes the script, runs the program; its exit code.
+  int run(const std::string& script, const std::string& env = "") {
+    dir.write("script.txt", script);
+    const std::string command = "cd '" + dir.path() +
+                                "' && env VORLIX_PLATFORM=headless VORLIX_SCRIPT=script.txt "
+                                "VORLIX_GAME_STATE_LOG=1 " + env +
+                                " timeout 120 ./vorlix98 > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<std::string> debugLog() const {
+    std::vector<std::string> out;
+    std::istringstream in(dir.read("rdebug.txt"));
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out.push_back(line);
+    }
+    return out;
+  }
+  // The states the controller entered, with the tick of each entry.
+  std::vector<std::pair<int, int>> states() const {
+    std::vector<std::pair<int, int>> out;
+    for (const std::string& l : debugLog()) {
+      int state = 0, tick = 0;
+      if (std::sscanf(l.c_str(), "GAME state %d tick %d", &state, &tick) == 2)
+        out.emplace_back(state, tick);
+    }
+    return out;
+  }
+  static std::vector<int> only(const std::vector<std::pair<int, int>>& s) {
+    std::vector<int> out;
+    for (const auto& p : s) out.push_back(p.first);
+    return out;
+  }
+  // "@t tap key" lines, one every four ticks from `from`.
+  static std::string taps(int from, const std::vector<const char*>& keys) {
+    std::string s;
+    for (const char* k : keys) s += "@" + std::to_string(from) + " tap " + k + "\n", from += 4;
+    return s;
+  }
+
+  test::ScratchDir dir;
+};
+
+TEST_F(Program, OptionsAndBackThenPracticeReachesTheShackAndEscDoesNothing) {
+  // Row 4 opens the options sub-menu; its row 3 goes back to a fresh main menu, whose row 2
+  // is practice. Esc is held in the main menu and in the shack.
+  std::string script = taps(20, {kDown, kDown, kDown, kDown, kEnter, kDown, kDown, kDown, kEnter});
+  script += "@60 key 0x1B down\n@64 key 0x1B up\n";
+  script += taps(70, {kDown, kDown, kEnter});
+  script += "@90 key 0x1B down\n@94 key 0x1B up\n";
+  script += "@100 key 0x12 down\n@100 key 0x73 down\n";  // Alt+F4
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  const auto s = states();
+  EXPECT_EQ(only(s), (std::vector<int>{7, 8, 5, 6}));
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[0].second, 1);
+  // Practice was chosen by the last Enter (tick 78), so the sub-menu had opened and closed:
+  // without it the first nine presses would have chosen arcade at tick 52.
+  EXPECT_GT(s[2].second, 78);
+  EXPECT_EQ(s[3].second, s[2].second + 1);
+  EXPECT_EQ(debugLog().back(), "Vorlix terminated by user.");
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(Program, QuitRowEndsTheRunWithExitCodeZero) {
+  // Esc first (nothing), then row 5: quit. No Alt+F4: only the quit request ends the run.
+  std::string script = "@15 key 0x1B down\n@18 key 0x1B up\n";
+  script += taps(20, {kDown, kDown, kDown, kDown, kDown, kEnter});
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  EXPECT_EQ(only(states()), (std::vector<int>{7, 8}));
+  EXPECT_EQ(debugLog().back(), "Vorlix terminated by user.");
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(Program, MenuSongPlaysInTheMainMenu) {
+  // Ten seconds into the main menu exactly one of the sounds playing is a menu song (told
+  // by its length, which the probe measures on fresh copies of both songs).
+  ASSERT_EQ(run("", "GAMEPROBE_SOUNDS_AT=300 GAMEPROBE_QUIT_AT=320"), 0) << dir.read("stderr.txt");
+  int songMs[2] = {-2, -2};
+  std::vector<int> playingMs;
+  bool done = false;
+  for (const std::string& l : debugLog()) {
+    int id = 0, ms = 0, volume = 0;
+    if (std::sscanf(l.c_str(), "probe sound %d %d %d", &id, &ms, &volume) == 3)
+      playingMs.push_back(ms);
+    std::sscanf(l.c_str(), "probe menu songs %d %d", &songMs[0], &songMs[1]);
+    if (l == "probe sounds done") done = true;
+  }
+  ASSERT_TRUE(done);
+  ASSERT_GT(songMs[0], 0);
+  ASSERT_GT(songMs[1], 0);
+  ASSERT_NE(songMs[0], songMs[1]);
+  int songs = 0;
+  for (int ms : playingMs) songs += ms == songMs[0] || ms == songMs[1];
+  EXPECT_EQ(songs, 1);
+}
+
+TEST_F(Program, WindowShowsTheMainMenuWithItsFirstRowHighlighted) {
+  const int code = runInWindow("GAMEPROBE_QUIT_AFTER_FLIPS=21 VORLIX_SCREENSHOT=20:menu.png");
+  if (code == -2) GTEST_SKIP() << "no xvfb-run for a virtual display";
+  ASSERT_EQ(code, 0) << dir.read("stderr.txt");
+  int w = 0, h = 0, n = 0;
+  uint8_t* pixels = stbi_load(dir.file("menu.png").c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr) << dir.read("stderr.txt");
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  // Pixels of a colour class in a band of the frame.
+  auto count = [&](int x0, int y0, int x1, int y1, auto is) {
+    int c = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) c += is(pixels + (size_t(y) * w + x) * 3);
+    return c;
+  };
+  auto yellow = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 80; };
+  auto white = [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+  // Six rows 48 pixels apart from y 100: the highlighted first row is yellow, the others
+  // white; the rows stand over the dark menu backdrop.
+  EXPECT_GT(count(230, 100, 410, 140, yellow), 100);
+  EXPECT_EQ(count(230, 100, 410, 140, white), 0);
+  for (int row = 1; row < 6; ++row) {
+    const int y = 100 + 48 * row;
+    EXPECT_GT(count(230, y, 410, y + 40, white), 50) << "row " << row;
+  }
+  EXPECT_EQ(count(240, 340, 400, 380, yellow), 0);  // the quit row
+  const uint8_t* backdrop = pixels + (size_t(60) * w + 20) * 3;
+  EXPECT_GT(backdrop[2], backdrop[0]);
+  EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 300);
+  stbi_image_free(pixels);
+}
+
+}  // namespace
