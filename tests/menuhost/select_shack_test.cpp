@@ -272,6 +272,17 @@ TEST_F(Shack, DestroyFreesExactlyWhatWasLoaded) {
   }
 }
 
+TEST_F(Shack, LoadingAgainBeforeAVisitLoadsNothingTwice) {
+  // The game loads at start-up, then again before the visit, with more riders unlocked.
+  st().Unlocked.Riders = 8;
+  SQ_SELECT_LoadGraphics();
+  size_t firstLoad = eng().allocated.size();
+  open(MODE_PRACTICE, 11);
+  EXPECT_EQ(eng().allocated.size(), firstLoad + 3);  // only the three new riders' meshes
+  SQ_SELECT_Destroy();
+  EXPECT_TRUE(eng().live.empty());
+}
+
 TEST(ShackTables, BoardRackSpreadsOverTheOfferedBoards) {
   struct Case {
     int boards;
