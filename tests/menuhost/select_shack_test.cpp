@@ -235,6 +235,11 @@ TEST_F(Shack, VersusBeachWaitsForBothPlayers) {
   push(kFire0, 1);
   push(kFire0, 1);
   ASSERT_EQ(player(1).Stage, 3);
+  // The beach prompt is played for the first player to arrive only.
+  int prompts = 0;
+  for (const fake::SoundCall& call : fake::engine().soundCalls("load"))
+    prompts += call.file == "selectbeach_1.wav";
+  EXPECT_EQ(prompts, 1);
   push(kFire0, 0);
   push(kFire0, 1);
   EXPECT_EQ(SQ_SELECT_Finished(), MR_ACCEPT);
