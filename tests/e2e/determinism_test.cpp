@@ -1,0 +1,56 @@
+// The same input gives the same run: two runs of one script leave byte-identical logs.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/standin.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  bool standIn;  // run the loop with the stand-in controller, else stop at the missing one
+  const char* files[3];
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class PlayDeterminism : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlayDeterminism, TwoRunsLeaveIdenticalFiles) {
+  const Case& c = GetParam();
+  std::string first[3];
+  for (int run = 0; run < 2; ++run) {
+    e2e::GameFolder game;
+    if (c.standIn) {
+      e2e::installStandInController(game);
+    } else {
+      game.remove("game.so");
+    }
+    // Keys and a joystick on the way, so input handling is part of what must repeat.
+    e2e::RunOptions options;
+    options.script = "@0 joy add Test Pad\n@3 key 37 down\n@8 key 37 up\n"
+                     "@12 joy 0 axis x -32768\n@14 joy 0 button 0 down\n";
+    options.env = {{"TESTGAME_QUIT_AT", "25"}};
+    const e2e::RunResult r = game.run(options);
+    ASSERT_FALSE(r.timedOut);
+    for (int f = 0; f < 3 && c.files[f]; ++f) {
+      ASSERT_TRUE(game.exists(c.files[f])) << c.files[f];
+      if (run == 0) {
+        first[f] = game.read(c.files[f]);
+      } else {
+        EXPECT_EQ(game.read(c.files[f]), first[f]) << c.files[f] << " differs between runs";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PlayDeterminism,
+    ::testing::Values(Case{"MissingController", false, {"rdebug.txt", "crash.log", nullptr}},
+                      Case{"StandInLoop", true, {"rdebug.txt", "stderr.txt", nullptr}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
