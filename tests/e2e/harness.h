@@ -40,9 +40,8 @@ bool contains(const std::vector<std::string>& lines, const std::string& line);
 
 class GameFolder {
  public:
-  // A scratch folder holding the built game from `gameDir` (VORLIX_GAME_DIR when empty):
-  // the program, the libraries and the banks hard-linked (copied when links fail), every
-  // other file copied, so that no run can change the build.
+  // A scratch folder holding the built game from `gameDir` (VORLIX_GAME_DIR when empty),
+  // filled by gamerun::populate, so that no run can change the build.
   explicit GameFolder(const std::string& gameDir = "");
 
   const std::string& path() const { return dir_.path(); }
