@@ -9,9 +9,11 @@
 
 namespace {
 
+enum class Controller { Missing, StandIn, Built };
+
 struct Case {
   const char* name;
-  bool standIn;  // run the loop with the stand-in controller, else stop at the missing one
+  Controller controller;
   const char* files[3];
 };
 
@@ -24,16 +26,16 @@ TEST_P(PlayDeterminism, TwoRunsLeaveIdenticalFiles) {
   std::string first[3];
   for (int run = 0; run < 2; ++run) {
     e2e::GameFolder game;
-    if (c.standIn) {
-      e2e::installStandInController(game);
-    } else {
-      game.remove("game.so");
-    }
-    // Keys and a joystick on the way, so input handling is part of what must repeat.
+    if (c.controller == Controller::StandIn) e2e::installStandInController(game);
+    if (c.controller == Controller::Missing) game.remove("game.so");
+    // Keys and a joystick on the way, so input handling is part of what must repeat; the
+    // built game goes from its main menu into the shack and is closed there.
     e2e::RunOptions options;
     options.script = "@0 joy add Test Pad\n@3 key 37 down\n@8 key 37 up\n"
-                     "@12 joy 0 axis x -32768\n@14 joy 0 button 0 down\n";
-    options.env = {{"TESTGAME_QUIT_AT", "25"}};
+                     "@12 joy 0 axis x -32768\n@14 joy 0 button 0 down\n" +
+                     e2e::taps(20, {e2e::kDown, e2e::kDown, e2e::kEnter}) +
+                     "@120 window close\n";
+    options.env = {{"TESTGAME_QUIT_AT", "25"}, {"VORLIX_GAME_STATE_LOG", "1"}};
     const e2e::RunResult r = game.run(options);
     ASSERT_FALSE(r.timedOut);
     for (int f = 0; f < 3 && c.files[f]; ++f) {
@@ -49,8 +51,10 @@ TEST_P(PlayDeterminism, TwoRunsLeaveIdenticalFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PlayDeterminism,
-    ::testing::Values(Case{"MissingController", false, {"rdebug.txt", "crash.log", nullptr}},
-                      Case{"StandInLoop", true, {"rdebug.txt", "stderr.txt", nullptr}}),
+    ::testing::Values(
+        Case{"MissingController", Controller::Missing, {"rdebug.txt", "crash.log", nullptr}},
+        Case{"StandInLoop", Controller::StandIn, {"rdebug.txt", "stderr.txt", nullptr}},
+        Case{"MainMenuToShack", Controller::Built, {"rdebug.txt", "stderr.txt", nullptr}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

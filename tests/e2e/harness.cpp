@@ -2,6 +2,7 @@
 #include "tests/e2e/harness.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -37,6 +38,31 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+std::string taps(int from, const std::vector<int>& keys, int every) {
+  std::string script;
+  for (int key : keys) {
+    script += "@" + std::to_string(from) + " tap " + std::to_string(key) + "\n";
+    from += every;
+  }
+  return script;
+}
+
+std::vector<std::pair<int, int>> gameStates(const std::vector<std::string>& debugLog) {
+  std::vector<std::pair<int, int>> states;
+  for (const std::string& line : debugLog) {
+    int state = 0, tick = 0;
+    if (std::sscanf(line.c_str(), "GAME state %d tick %d", &state, &tick) == 2)
+      states.emplace_back(state, tick);
+  }
+  return states;
+}
+
+std::vector<int> statesOnly(const std::vector<std::pair<int, int>>& states) {
+  std::vector<int> out;
+  for (const auto& s : states) out.push_back(s.first);
+  return out;
+}
+
 GameFolder::GameFolder(const std::string& gameDir) {
   std::string from = gameDir;
   if (from.empty()) {
@@ -47,12 +73,19 @@ GameFolder::GameFolder(const std::string& gameDir) {
   gamerun::populate(from, path());
 }
 
+void GameFolder::write(const std::string& name, const std::string& bytes) const {
+  fs::remove(file(name));
+  dir_.write(name, bytes);
+}
+
 bool GameFolder::exists(const std::string& name) const { return fs::exists(file(name)); }
 
 void GameFolder::remove(const std::string& name) const { fs::remove(file(name)); }
 
 void GameFolder::install(const std::string& source, const std::string& name) const {
-  fs::copy_file(source, file(name), fs::copy_options::overwrite_existing);
+  // The old file may be a hard link into the build: unlinked, never written through.
+  fs::remove(file(name));
+  fs::copy_file(source, file(name));
 }
 
 RunResult GameFolder::run(const RunOptions& options) const {

@@ -38,6 +38,14 @@ std::string presses(int startMs, const std::vector<int>& keys, int holdMs = 100)
 std::vector<std::string> lines(const std::string& text);
 bool contains(const std::vector<std::string>& lines, const std::string& line);
 
+// "@<tick> tap <vk>" lines, one key every `every` ticks from tick `from` on.
+std::string taps(int from, const std::vector<int>& keys, int every = 4);
+
+// The game controller's screen states as it logs them with VORLIX_GAME_STATE_LOG set
+// ("GAME state <s> tick <t>"): (state, tick) in log order.
+std::vector<std::pair<int, int>> gameStates(const std::vector<std::string>& debugLog);
+std::vector<int> statesOnly(const std::vector<std::pair<int, int>>& states);
+
 class GameFolder {
  public:
   // A scratch folder holding the built game from `gameDir` (VORLIX_GAME_DIR when empty),
@@ -46,7 +54,8 @@ class GameFolder {
 
   const std::string& path() const { return dir_.path(); }
   std::string file(const std::string& name) const { return dir_.file(name); }
-  void write(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
+  // Replaces the file; one linked into the build is unlinked first, never written through.
+  void write(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const { return dir_.read(name); }
   std::vector<std::string> readLines(const std::string& name) const { return lines(read(name)); }
   bool exists(const std::string& name) const;

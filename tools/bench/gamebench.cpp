@@ -55,7 +55,9 @@ class Folder {
     path_ = ::mkdtemp(tmpl.data());
     gamerun::populate(o.game, path_);
     if (!o.standIn.empty()) {
-      fs::copy_file(o.standIn, path_ + "/game.so", fs::copy_options::overwrite_existing);
+      // game.so may be a hard link into the build: unlinked, never written through.
+      fs::remove(path_ + "/game.so");
+      fs::copy_file(o.standIn, path_ + "/game.so");
       std::ofstream(path_ + "/objects.lst") << "0 , game.dll , 1\n*END\n";
     }
   }
