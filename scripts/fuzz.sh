@@ -38,7 +38,8 @@ cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 targets=()
 for entry in "${selected[@]}"; do targets+=("fuzz_${entry%%:*}"); done
-cmake --build "$build" -j 8 --target "${targets[@]}"
+# Keep going past a target that does not build: the others still run, the script fails.
+cmake --build "$build" -j 8 --target "${targets[@]}" -- -k || true
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -50,6 +51,11 @@ for entry in "${selected[@]}"; do
   findings="$build/findings/$name"
   mkdir -p "$work" "$findings"
   program=$(find "$build/tests" -type f -name "fuzz_$name" -perm -u+x | head -n 1)
+  if [ -z "$program" ]; then
+    echo "fuzz_$name FAILED: it did not build" >&2
+    failed=1
+    continue
+  fi
   echo "== fuzz_$name: $seconds s over $seeds"
   if ! (cd "$findings" && "$program" -max_total_time="$seconds" -max_len=65536 \
         -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$work" "$seeds"); then

@@ -24,8 +24,10 @@ class PlayDeterminism : public ::testing::TestWithParam<Case> {};
 TEST_P(PlayDeterminism, TwoRunsLeaveIdenticalFiles) {
   const Case& c = GetParam();
   std::string first[3];
+  // Both runs in one place (the logs name the folder), the second in a fresh copy.
+  e2e::GameFolder game;
   for (int run = 0; run < 2; ++run) {
-    e2e::GameFolder game;
+    if (run == 1) game.reset();
     if (c.controller == Controller::StandIn) e2e::installStandInController(game);
     if (c.controller == Controller::Missing) game.remove("game.so");
     // Keys and a joystick on the way, so input handling is part of what must repeat; the

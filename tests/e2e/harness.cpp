@@ -70,7 +70,13 @@ GameFolder::GameFolder(const std::string& gameDir) {
     if (!env) throw std::runtime_error("VORLIX_GAME_DIR is not set");
     from = env;
   }
-  gamerun::populate(from, path());
+  from_ = from;
+  gamerun::populate(from_, path());
+}
+
+void GameFolder::reset() const {
+  for (const fs::directory_entry& entry : fs::directory_iterator(path())) fs::remove_all(entry);
+  gamerun::populate(from_, path());
 }
 
 void GameFolder::write(const std::string& name, const std::string& bytes) const {

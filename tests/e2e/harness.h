@@ -52,6 +52,10 @@ class GameFolder {
   // filled by gamerun::populate, so that no run can change the build.
   explicit GameFolder(const std::string& gameDir = "");
 
+  // Empties the folder and fills it afresh from the same game: a second run in the same
+  // place, with nothing left by the first.
+  void reset() const;
+
   const std::string& path() const { return dir_.path(); }
   std::string file(const std::string& name) const { return dir_.file(name); }
   // Replaces the file; one linked into the build is unlinked first, never written through.
@@ -69,6 +73,7 @@ class GameFolder {
   RunResult run(const RunOptions& options) const;
 
  private:
+  std::string from_;
   test::ScratchDir dir_;
 };
 
