@@ -1,9 +1,9 @@
 // The whole-game benchmark: start-up of the real program headless, the CPU its loop uses
 // while idle in a real window, and the peak memory of both, as plain figure lines.
 //   gamebench <game folder> [--stand-in <controller.so>] [--runs N] [--idle <seconds>]
-// Without a game controller in the folder, the start-up runs to the refusal of the missing
-// one; a stand-in controller is installed as game.dll with an object list of only itself.
-#include <signal.h>
+// The built game idles in its main menu. Without a game controller in the folder the
+// start-up runs to the refusal of the missing one; a stand-in controller (the host's test
+// controller) is installed as game.dll with an object list of only itself.
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,7 +83,8 @@ void startUp(const Options& o) {
   long peakKb = 0;
   int code = 0;
   for (int run = 0; run < o.runs; ++run) {
-    std::ofstream(folder.path() + "/script.txt") << "";
+    // The window closes once the first logic tick has run.
+    std::ofstream(folder.path() + "/script.txt") << "@1 window close\n";
     const int pid = gamerun::start(folder.path(),
                                    {"VORLIX_PLATFORM=headless", "VORLIX_SCRIPT=script.txt",
                                     "VORLIX_ENGINE_ERRORS=engine.err", "TESTGAME_QUIT_AT=1"},
@@ -116,9 +117,10 @@ void idle(const Options& o) {
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   const gamerun::Exit e = gamerun::stop(pid, 5);
-  std::printf("idle CPU in a window: %.2f s over %.1f s (%.1f%% of one core)%s\n", used, wall,
-              100.0 * used / wall,
-              e.signal == SIGTERM || e.signal == SIGKILL ? "" : " (the game ended early)");
+  std::printf("idle CPU in a window: %.2f s over %.1f s (%.1f%% of one core); %ld waits in "
+              "the whole run; ended by %s %d\n",
+              used, wall, 100.0 * used / wall, e.waits, e.signal ? "signal" : "exit code",
+              e.signal ? e.signal : e.exitCode);
   std::printf("peak memory in a window: %.1f MB\n", e.maxRssKb / 1024.0);
 }
 

@@ -48,6 +48,7 @@ bool reap(int pid, bool block, Exit& exit) {
   exit.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
                     usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
   exit.maxRssKb = usage.ru_maxrss;
+  exit.waits = usage.ru_nvcsw;
   return true;
 }
 

@@ -27,6 +27,7 @@ struct Exit {
   double seconds = 0;     // wall time from the call to the end
   double cpuSeconds = 0;  // user and system time of the child
   long maxRssKb = 0;      // its peak resident memory
+  long waits = 0;         // voluntary context switches: how often it slept or blocked
 };
 
 // Waits for the child at most `timeoutSeconds`, then kills its whole group.
