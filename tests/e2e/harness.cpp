@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -108,7 +109,10 @@ RunResult GameFolder::run(const RunOptions& options) const {
   for (const auto& [name, value] : options.env) env.emplace_back(name + "=" + value);
 
   const int child = gamerun::start(path(), env, file("stdout.txt"), file("stderr.txt"));
-  const gamerun::Exit exit = gamerun::wait(child, options.timeoutSeconds);
+  std::function<bool()> until;
+  if (!options.endWhenFileExists.empty())
+    until = [this, &options] { return exists(options.endWhenFileExists); };
+  const gamerun::Exit exit = gamerun::wait(child, options.timeoutSeconds, until);
   RunResult result;
   result.timedOut = exit.timedOut;
   result.exitCode = exit.exitCode;

@@ -21,6 +21,9 @@ struct RunOptions {
   // VORLIX_SCREENSHOT, e.g. "30:menu.png"; needs a display, so a run with screenshots is
   // not headless: the child gets the display of the test and the real window.
   std::string screenshots;
+  // A file of the folder whose appearance ends the run (SIGTERM): for windowed runs, which
+  // no script can end.
+  std::string endWhenFileExists;
 };
 
 struct RunResult {

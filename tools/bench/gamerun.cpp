@@ -52,11 +52,15 @@ bool reap(int pid, bool block, Exit& exit) {
   return true;
 }
 
-Exit waitUntil(int pid, double timeoutSeconds) {
+Exit waitUntil(int pid, double timeoutSeconds, const std::function<bool()>& until) {
   Exit exit;
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     if (reap(pid, false, exit)) break;
+    if (until && until()) {
+      kill(pid, SIGTERM);
+      return waitUntil(pid, 5, {});
+    }
     if (since(start) >= timeoutSeconds) {
       exit.timedOut = true;
       kill(-pid, SIGKILL);
@@ -110,11 +114,13 @@ int start(const std::string& folder, const std::vector<std::string>& env,
   return child;
 }
 
-Exit wait(int pid, double timeoutSeconds) { return waitUntil(pid, timeoutSeconds); }
+Exit wait(int pid, double timeoutSeconds, const std::function<bool()>& until) {
+  return waitUntil(pid, timeoutSeconds, until);
+}
 
 Exit stop(int pid, double graceSeconds) {
   kill(pid, SIGTERM);
-  return waitUntil(pid, graceSeconds);
+  return waitUntil(pid, graceSeconds, {});
 }
 
 double cpuSecondsSoFar(int pid) {

@@ -3,6 +3,7 @@
 // Shared by the benchmarks and the end-to-end tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ struct Exit {
   long waits = 0;         // voluntary context switches: how often it slept or blocked
 };
 
-// Waits for the child at most `timeoutSeconds`, then kills its whole group.
-Exit wait(int pid, double timeoutSeconds);
+// Waits for the child at most `timeoutSeconds`, then kills its whole group. With `until`,
+// the child is asked to end (SIGTERM, then killed after five seconds) as soon as `until`
+// answers true; the Exit then counts as no time-out.
+Exit wait(int pid, double timeoutSeconds, const std::function<bool()>& until = {});
 
 // Asks the child to end (SIGTERM), and kills its group after `graceSeconds`.
 Exit stop(int pid, double graceSeconds);
