@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/harness.h"
 #include "tests/e2e/standin.h"
@@ -31,12 +32,13 @@ TEST_P(PlayDeterminism, TwoRunsLeaveIdenticalFiles) {
     if (c.controller == Controller::StandIn) e2e::installStandInController(game);
     if (c.controller == Controller::Missing) game.remove("game.so");
     // Keys and a joystick on the way, so input handling is part of what must repeat; the
-    // built game goes from its main menu into the shack and is closed there.
+    // built game goes from its main menu through the shack into the practice ride.
     e2e::RunOptions options;
     options.script = "@0 joy add Test Pad\n@3 key 37 down\n@8 key 37 up\n"
                      "@12 joy 0 axis x -32768\n@14 joy 0 button 0 down\n" +
                      e2e::taps(20, {e2e::kDown, e2e::kDown, e2e::kEnter}) +
-                     "@120 window close\n";
+                     e2e::taps(60, std::vector<int>(8, e2e::kEnter), 15) +
+                     "@250 window close\n";
     options.env = {{"TESTGAME_QUIT_AT", "25"}, {"VORLIX_GAME_STATE_LOG", "1"}};
     const e2e::RunResult r = game.run(options);
     ASSERT_FALSE(r.timedOut);
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"MissingController", Controller::Missing, {"rdebug.txt", "crash.log", nullptr}},
         Case{"StandInLoop", Controller::StandIn, {"rdebug.txt", "stderr.txt", nullptr}},
-        Case{"MainMenuToShack", Controller::Built, {"rdebug.txt", "stderr.txt", nullptr}}),
+        Case{"MainMenuToPracticeRide", Controller::Built, {"rdebug.txt", "stderr.txt", nullptr}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
