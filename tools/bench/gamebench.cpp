@@ -111,9 +111,11 @@ void idle(const Options& o) {
   // Start-up is not idle time: measure from two seconds on.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const double before = gamerun::cpuSecondsSoFar(pid);
+  const double loopBefore = gamerun::cpuSecondsSoFar(pid, true);
   const auto t0 = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(o.idleSeconds));
   const double used = gamerun::cpuSecondsSoFar(pid) - before;
+  const double loopUsed = gamerun::cpuSecondsSoFar(pid, true) - loopBefore;
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   const gamerun::Exit e = gamerun::stop(pid, 5);
@@ -121,6 +123,9 @@ void idle(const Options& o) {
               "the whole run; ended by %s %d\n",
               used, wall, 100.0 * used / wall, e.waits, e.signal ? "signal" : "exit code",
               e.signal ? e.signal : e.exitCode);
+  std::printf("  of which the loop's own thread: %.2f s (%.1f%%); the rest is the renderer's "
+              "and the sound's threads\n",
+              loopUsed, 100.0 * loopUsed / wall);
   std::printf("peak memory in a window: %.1f MB\n", e.maxRssKb / 1024.0);
 }
 

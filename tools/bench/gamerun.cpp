@@ -123,9 +123,11 @@ Exit stop(int pid, double graceSeconds) {
   return waitUntil(pid, graceSeconds, {});
 }
 
-double cpuSecondsSoFar(int pid) {
-  // Fields 14 and 15 of /proc/<pid>/stat, after the parenthesised command name.
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+double cpuSecondsSoFar(int pid, bool mainThreadOnly) {
+  // Fields 14 and 15 of the stat file, after the parenthesised command name.
+  const std::string process = "/proc/" + std::to_string(pid);
+  std::ifstream in(mainThreadOnly ? process + "/task/" + std::to_string(pid) + "/stat"
+                                  : process + "/stat");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const size_t close = text.rfind(')');
   if (close == std::string::npos) return 0;

@@ -39,7 +39,8 @@ Exit wait(int pid, double timeoutSeconds, const std::function<bool()>& until = {
 // Asks the child to end (SIGTERM), and kills its group after `graceSeconds`.
 Exit stop(int pid, double graceSeconds);
 
-// User and system seconds the running child has used so far.
-double cpuSecondsSoFar(int pid);
+// User and system seconds the running child has used so far: all its threads, or with
+// `mainThreadOnly` the thread that runs the game's loop.
+double cpuSecondsSoFar(int pid, bool mainThreadOnly = false);
 
 }  // namespace gamerun
