@@ -1,6 +1,7 @@
 // The whole-game benchmark: start-up of the real program headless, the CPU its loop uses
 // while idle in a real window, and the peak memory of both, as plain figure lines.
 //   gamebench <game folder> [--stand-in <controller.so>] [--runs N] [--idle <seconds>]
+//             [--warm-up <seconds before the idle measurement>]
 // The built game idles in its main menu. Without a game controller in the folder the
 // start-up runs to the refusal of the missing one; a stand-in controller (the host's test
 // controller) is installed as game.dll with an object list of only itself.
@@ -26,6 +27,7 @@ struct Options {
   std::string standIn;
   int runs = 10;
   double idleSeconds = 10;
+  double warmUpSeconds = 8;  // past the entry screens (six seconds with the shipped values)
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -38,6 +40,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.runs = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--idle" && more) {
       o.idleSeconds = std::max(1.0, std::atof(argv[++i]));
+    } else if (a == "--warm-up" && more) {
+      o.warmUpSeconds = std::max(0.0, std::atof(argv[++i]));
     } else if (o.game.empty() && a[0] != '-') {
       o.game = a;
     } else {
@@ -108,8 +112,8 @@ void idle(const Options& o) {
   Folder folder(o);
   const int pid = gamerun::start(folder.path(), {"VORLIX_ENGINE_ERRORS=engine.err"},
                                  folder.path() + "/stdout.txt", folder.path() + "/stderr.txt");
-  // Start-up is not idle time: measure from two seconds on.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Start-up and the entry screens are not idle time.
+  std::this_thread::sleep_for(std::chrono::duration<double>(o.warmUpSeconds));
   const double before = gamerun::cpuSecondsSoFar(pid);
   const double loopBefore = gamerun::cpuSecondsSoFar(pid, true);
   const auto t0 = std::chrono::steady_clock::now();
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: gamebench <game folder> [--stand-in <controller.so>] [--runs N] "
-                 "[--idle <seconds>]\n");
+                 "[--idle <seconds>] [--warm-up <seconds>]\n");
     return 2;
   }
   startUp(o);
