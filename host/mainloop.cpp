@@ -64,6 +64,8 @@ void WndProc(plat::WindowEvent e) {
 // Gets one event, waiting for it; false when none came within the wait.
 bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
 
+constexpr uint32_t kScreenFrameMs = 15;
+
 // Shows the timed screens "<key>%d =" / "<bitmap>" for n = 1, 2, ... until a key of 0.
 void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
   ScreenKeys keys;
@@ -79,6 +81,9 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
     for (;;) {
       vxCall(VX_DrawBkg, 0, 0, 0);
       vxCall(VX_PageFlip, MyWindow);
+      // A still picture needs no more than the game's own rate; without a wait for the
+      // display (a virtual one has none) the loop would spin a core.
+      plat::sleepMs(kScreenFrameMs);
       CheckMessages();
       if (plat::millis() - shown >= static_cast<uint32_t>(seconds) * 1000u) break;
       if (keys.pressed([](int vk) { return vKey(vk) != 0; })) break;

@@ -14,3 +14,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+
+# Every fuzz target for a bounded time over its corpus (clang, its own build folder).
+bash "$root/scripts/fuzz.sh" 10

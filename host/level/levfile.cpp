@@ -92,8 +92,8 @@ void readMaterialCommands(Reader& in, LevPlan& plan) {
     } else if (blank > kLevMaterialNameMax) {
       note(plan, in, "material name too long");
     } else {
-      plan.actions.emplace_back(std::in_place_type<LevMaterialCommand>, line->substr(0, blank),
-                                line->substr(blank + 1, semicolon - blank - 1));
+      plan.actions.emplace_back(LevMaterialCommand{line->substr(0, blank),
+                                                   line->substr(blank + 1, semicolon - blank - 1)});
     }
   }
 }
