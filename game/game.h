@@ -253,6 +253,13 @@ inline int FxSlot = 0;            // PlayASound's ring position
 inline bool VoiceClipsLoaded = false;  // DumpSelectVO ran once
 inline int LastHighlightY = 0;    // the main menu's highlight bottom edge at the last burst
 inline int VersusDamage[2];       // both riders' board damage as the last versus frame read it
+inline float ColumnScale[32];     // per-column scale, eased toward the wobble history
+inline float WaveWonk = 0.0f;     // the wobble's random walk
+inline float WonkPhase = 0.0f;    // when it passes 1 the wobble history moves one column on
+inline float LastLeadY = 0.0f;    // the lead rider's last accepted height
+inline bool BeachLoaded = false;  // SetupWave has built a beach whose clip and model it frees
+inline bool ReplayResetPending = true;  // the next recorder or player tick resets the riders
+inline bool RecordFullNoted = false;    // the full replay buffer has been reported once
 
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.
