@@ -145,6 +145,16 @@ class GAME : public OBJBASE {
   void feedScreenInputs(bool bothPlayers);  // this tick's controls into SQ_SetInputs
   void startDemoReplay();                   // an idle menu's demo replay
   void setFrontEndVolume();                 // the host's effect volume into the front end
+  // Helpers of the game modes (not in the table).
+  void spawnRider(int p);                       // a new rider of the player's character
+  void loadBoard(int p);                        // the player's board
+  void loadTuning(int p, const char* beachFile);  // the beach's tuning, GAME.VAL current after
+  void placeRider(int p);                       // onto the wave, facing the way it breaks
+  void sendStats(int p, bool mayReplay);        // statistics: asked, or stored in a replay
+  void surfSong();                              // the next random surf song when it is due
+  void welcomeCue();                            // the beach's welcome clip at its cue frame
+  bool replayStep();                            // record or play this tick; true ends the tick
+  void riderStatus(int p, int& damage, int& energy);  // energy percent and board damage
 
   // --- fields, in layout order ---
   VXTable Vx;               // EngineLib and the 132 engine entry points, bound in every Init
