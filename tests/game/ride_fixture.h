@@ -35,6 +35,11 @@ class FakeRider : public OBJBASE {
       case RMSG_WAVEX: record(name_, {str(msg), str(g.InfoValue)}); break;
       case RMSG_ENERGYPCTSET: record(name_, {str(msg), str(g.InfoResult)}); break;
       case RMSG_SCALEENERGY: record(name_, {str(msg), str(g.InfoValue)}); break;
+      case RMSG_STATS:
+        record(name_, {str(msg), str(g.InfoResult), str(g.InfoResult2), str(g.InfoResult3),
+                       str(g.InfoResult4), str(g.InfoResult5), str(g.InfoValue),
+                       str(g.InfoValue2)});
+        break;
       default: record(name_, {str(msg), str(a), str(b)}); break;
     }
     return nullptr;
