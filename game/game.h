@@ -253,6 +253,8 @@ inline int FxSlot = 0;            // PlayASound's ring position
 inline bool VoiceClipsLoaded = false;  // DumpSelectVO ran once
 inline int LastHighlightY = 0;    // the main menu's highlight bottom edge at the last burst
 inline int VersusDamage[2];       // both riders' board damage as the last versus frame read it
+inline uint8_t ReplayResetPending = 1;  // the next recorder or player tick resets the riders
+inline int HeatTick = 30;         // ticks left in the current heat-clock second
 
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.
