@@ -255,6 +255,8 @@ inline int LastHighlightY = 0;    // the main menu's highlight bottom edge at th
 inline int VersusDamage[2];       // both riders' board damage as the last versus frame read it
 inline uint8_t ReplayResetPending = 1;  // the next recorder or player tick resets the riders
 inline int HeatTick = 30;         // ticks left in the current heat-clock second
+inline uint8_t RunComplete = 0;   // the arcade run ended complete: its last beach is banked
+inline int SteppedStage = 0;      // the stage whose beach step the end menu took, 0 for none
 
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.
