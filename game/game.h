@@ -268,8 +268,11 @@ inline float WaveWonk = 0.0f;     // the wobble's random walk
 inline float WonkPhase = 0.0f;    // when it passes 1 the wobble history moves one column on
 inline float LastLeadY = 0.0f;    // the lead rider's last accepted height
 inline bool BeachLoaded = false;  // SetupWave has built a beach whose clip and model it frees
-inline bool ReplayResetPending = true;  // the next recorder or player tick resets the riders
 inline bool RecordFullNoted = false;    // the full replay buffer has been reported once
+inline uint8_t ReplayResetPending = 1;  // the next recorder or player tick resets the riders
+inline int HeatTick = 30;         // ticks left in the current heat-clock second
+inline uint8_t RunComplete = 0;   // the arcade run ended complete: its last beach is banked
+inline int SteppedStage = 0;      // the stage whose beach step the end menu took, 0 for none
 
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.

@@ -38,7 +38,7 @@ void GAME::VCRRecord() {
   const int players = State == ST_P2VS ? 2 : 1;
   if (ReplayResetPending) {
     for (int p = 0; p < players; ++p) tell(Riders[p], RMSG_RESET, 1);
-    ReplayResetPending = false;
+    ReplayResetPending = 0;
   }
   // The controls reach the riders whether or not there is room to record them.
   uint8_t bits[2] = {0, 0};
@@ -81,7 +81,7 @@ int GAME::VCRPlay() {
   const int players = State == ST_P2VS ? 2 : 1;
   if (ReplayResetPending) {
     for (int p = 0; p < players; ++p) tell(Riders[p], RMSG_RESET, 1);
-    ReplayResetPending = false;
+    ReplayResetPending = 0;
   }
   if (h.vJoyFire(1, 0)) g.GameState = GS_SLOWMO;
   else if (g.GameState == GS_SLOWMO) g.GameState = GS_RUN;

@@ -141,6 +141,7 @@ inline void fakeLoadMatProperties(const char* f) { record("VX_LoadMatProperties"
 inline void fakeLoadBkg(int slot, const char* f) { record("VX_LoadBkg", {str(slot), f}); }
 inline void fakeLoadAnimation(int, const char*, const char*, int, int) {}
 inline int fakeGetMatNum(const char*) { return 3; }
+inline void fakeAnimate(int object, int frame) { record("VX_Animate", {str(object), str(frame)}); }
 
 inline void fakePauseInit() { record("SQ_PAUSE_Init"); }
 inline void fakePauseMain() {}
@@ -251,10 +252,10 @@ class GameTest : public ::testing::Test {
     memory.reset(static_cast<GAME*>(std::calloc(1, sizeof(GAME))));
     game = new (memory.get()) GAME();
     bindFakes(*game);
-    R = &ride;
-    bindRideFakes(calls, *game);
+    ridefakes::R = &ride;
+    ridefakes::bindRideFakes(calls, *game);
     BeachLoaded = false;
-    ReplayResetPending = true;
+    ReplayResetPending = 1;
     RecordFullNoted = false;
   }
   void TearDown() override {
@@ -276,6 +277,7 @@ class GameTest : public ::testing::Test {
     g.Vx.VX_LoadBkg = fakeLoadBkg;
     g.Vx.VX_LoadAnimation = fakeLoadAnimation;
     g.Vx.VX_GetMatNum = fakeGetMatNum;
+    g.Vx.VX_Animate = fakeAnimate;
     g.Menu.SQ_PAUSE_Init = fakePauseInit;
     g.Menu.SQ_PAUSE_Main = fakePauseMain;
     g.Menu.SQ_PAUSE_Finished = fakePauseFinished;
@@ -321,7 +323,7 @@ class GameTest : public ::testing::Test {
   };
 
   World world;
-  RideWorld ride;
+  ridefakes::RideWorld ride;
   _calls calls{};
   _globals record_{};
   int32_t traceSaved = 0, traceDepth = 0;

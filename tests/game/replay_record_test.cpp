@@ -117,7 +117,7 @@ TEST_F(Replay, PlaybackGivesBackTheRecordedControlsAndHeadingsByteForByte) {
   game->ReplayPos = 0;
   game->OwnReplay = 1;
   game->VcrMode = 1;
-  ReplayResetPending = true;
+  ReplayResetPending = 1;
   world.pad.clear();
   world.calls.clear();
   std::vector<std::vector<int8_t>> played;
@@ -139,7 +139,7 @@ TEST_F(Replay, PlaybackGivesBackTheRecordedControlsAndHeadingsByteForByte) {
 TEST_F(Replay, LengthInsideARecordEndsBeforeThatRecord) {
   game->VcrMode = 1;
   game->ReplayLength = 7;  // one whole record and two bytes of the next
-  ReplayResetPending = false;
+  ReplayResetPending = 0;
   game->ReplayBuffer[5] = 0x01;
   EXPECT_EQ(game->VCRPlay(), 0);
   EXPECT_EQ(game->ReplayPos, 5);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gametest {
+namespace gametest::ridefakes {
 
 struct RideWorld {
   std::deque<std::string> lines;  // the open line file; past its end, empty lines for ever
@@ -112,4 +112,4 @@ inline void bindRideFakes(_calls& calls, GAME& g) {
     *getter = fakeGetter;
 }
 
-}  // namespace gametest
+}  // namespace gametest::ridefakes
