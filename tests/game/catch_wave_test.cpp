@@ -71,6 +71,7 @@ TEST_F(CatchWave, CaughtWaveBecomesTheRide) {
       {0.5f, 0.25f, 1, 0.6f, 0.75f, kWaveLeft},
       {0.8f, 0.0f, 0, 0.8f, 1.0f, kWaveRight},
       {1.0f, 0.5f, 1, 1.0f, 0.5f, kWaveLeft}};
+  game->PlayMode = PLAY_CONTEST;  // the catch-wave phase is the contest's
   for (const Case& c : cases) {
     world.calls.clear();
     game->State = ST_B4CATCHWAVE;

@@ -197,6 +197,12 @@ void* fakeGetInfo(int target, int a, int, int) {
   return nullptr;
 }
 
+}  // namespace gametest
+
+#include "tests/game/ride_fakes.h"
+
+namespace gametest {
+
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -246,6 +252,11 @@ class GameTest : public ::testing::Test {
     memory.reset(static_cast<GAME*>(std::calloc(1, sizeof(GAME))));
     game = new (memory.get()) GAME();
     bindFakes(*game);
+    ridefakes::R = &ride;
+    ridefakes::bindRideFakes(calls, *game);
+    BeachLoaded = false;
+    ReplayResetPending = 1;
+    RecordFullNoted = false;
   }
   void TearDown() override {
     EXPECT_EQ(traceDepth, 0) << "a method left its trace label on the stack";
@@ -312,6 +323,7 @@ class GameTest : public ::testing::Test {
   };
 
   World world;
+  ridefakes::RideWorld ride;
   _calls calls{};
   _globals record_{};
   int32_t traceSaved = 0, traceDepth = 0;

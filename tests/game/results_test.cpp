@@ -82,6 +82,7 @@ using HeatTable = ResultsTest;
 
 // Where the heat table leads by placing and heat, also when the player leaves it at once.
 TEST_F(HeatTable, OutcomeByPlacingAndHeat) {
+  game->PlayMode = PLAY_CONTEST;  // heats are the contest's
   for (bool leaveEarly : {false, true}) {
     for (int heat = 0; heat <= 3; ++heat) {
       for (int placing = 1; placing <= 4; ++placing) {
@@ -174,8 +175,11 @@ TEST_F(Tour, WonBeachSetsUpTheNextStageAndItsSponsorScreen) {
   EXPECT_EQ(game->Beach, 2);
   EXPECT_EQ(game->HeatIndex, 0);
   EXPECT_EQ(callsTo("vLoadingScreen LOAD_03.BMP").size(), 1u);
+  // The wave's set-up reads the beach and its wave data, then the rider's tuning the beach.
   EXPECT_EQ(callsTo("vInitVALFile"),
-            (std::vector<std::string>{"vInitVALFile contest_03.val", "vInitVALFile GAME.VAL"}));
+            (std::vector<std::string>{"vInitVALFile contest_03.val", "vInitVALFile WAVEDATA.VAL",
+                                      "vInitVALFile GAME.VAL", "vInitVALFile contest_03.val",
+                                      "vInitVALFile GAME.VAL"}));
   EXPECT_EQ(callsTo("SQ_NextBeach").size(), 1u);
 }
 
