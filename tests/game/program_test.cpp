@@ -222,13 +222,15 @@ TEST_F(Program, LoadReplayListsTheSlotsAndStartsTheChosenOne) {
   // it starts slot 3 in its own mode.
   std::string script = taps(20, {kDown, kDown, kDown, kDown, kEnter, kDown, kDown, kEnter});
   script += taps(60, {"0x11", kDown, kDown, "0x11"});
-  script += "@120 key 0x12 down\n@120 key 0x73 down\n";  // Alt+F4
+  script += "@600 key 0x12 down\n@600 key 0x73 down\n";  // Alt+F4
   ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
   const auto entered = states();
   const auto s = only(entered);
-  ASSERT_GE(s.size(), 6u);
-  EXPECT_EQ(std::vector<int>(s.begin(), s.begin() + 5), (std::vector<int>{7, 8, 25, 26, 18}));
+  // The replay rides its beach at once and ends in the main menu.
+  EXPECT_EQ(s, (std::vector<int>{7, 8, 25, 26, 18, 19, 7, 8}));
+  ASSERT_GE(entered.size(), 7u);
   EXPECT_GT(entered[4].second, 72) << "the damaged first slot could be chosen";
+  EXPECT_NEAR(entered[6].second - entered[5].second, 100, 2) << "the run was 100 ticks long";
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
 }
 
