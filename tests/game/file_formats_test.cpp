@@ -78,7 +78,7 @@ TEST(ReplayFormat, DamagedFilesAreRefused) {
   } cases[] = {
       {"empty", [](auto& b) { b.clear(); }},
       {"short header", [](auto& b) { b.resize(88); }},
-      {"frames cut short", [](auto& b) { b.resize(b.size() - 1); }},
+      {"frames cut short", [](auto& b) { b.pop_back(); }},
       {"label without terminator", [](auto& b) { std::memset(b.data(), 'A', 50); }},
       {"character 11", [](auto& b) { b[50] = 11; }},
       {"board 0", [](auto& b) { b[51] = 0; }},

@@ -106,5 +106,45 @@ TEST_F(Program, WindowShowsTheMainMenuWithItsFirstRowHighlighted) {
   stbi_image_free(pixels);
 }
 
+// An arcade replay of 100 ticks on the first beach, byte for byte as a slot file holds it.
+std::string arcadeReplayFile() {
+  std::string b(50, '\0');
+  b.replace(0, 5, "NORTH");
+  b += std::string{3, 4, 0, 1, 19, 0, 1, 0x25, 1};
+  b += std::string(26, '\0');        // both players' statistics
+  b += std::string{'\xF4', 1, 0, 0};  // n = 500
+  b += std::string(500, '\0');
+  return b;
+}
+
+TEST_F(Program, HighScoreTableOpensFromTheOptionsAndEnterLeavesItWritingNothing) {
+  std::string script = taps(20, {kDown, kDown, kDown, kDown, kEnter, kDown, kEnter});
+  script += taps(60, {kEnter});
+  script += "@90 key 0x12 down\n@90 key 0x73 down\n";  // Alt+F4
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  EXPECT_EQ(only(states()), (std::vector<int>{7, 8, 29, 30, 7, 8}));
+  EXPECT_FALSE(fs::exists(dir.file("QUELMA.HST")));
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(Program, LoadReplayListsTheSlotsAndStartsTheChosenOne) {
+  dir.write("replay.3", arcadeReplayFile());
+  dir.write("replay.1", arcadeReplayFile().substr(0, 60));  // damaged: listed as empty
+  // Options, load replay; button 0 (Ctrl) on the empty first row does nothing, two rows down
+  // it starts slot 3 in its own mode.
+  std::string script = taps(20, {kDown, kDown, kDown, kDown, kEnter, kDown, kDown, kEnter});
+  script += taps(60, {"0x11", kDown, kDown, "0x11"});
+  script += "@600 key 0x12 down\n@600 key 0x73 down\n";  // Alt+F4
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  const auto entered = states();
+  const auto s = only(entered);
+  // The replay rides its beach at once and ends in the main menu.
+  EXPECT_EQ(s, (std::vector<int>{7, 8, 25, 26, 18, 19, 7, 8}));
+  ASSERT_GE(entered.size(), 7u);
+  EXPECT_GT(entered[4].second, 72) << "the damaged first slot could be chosen";
+  EXPECT_NEAR(entered[6].second - entered[5].second, 100, 2) << "the run was 100 ticks long";
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
 }  // namespace
 }  // namespace gametest

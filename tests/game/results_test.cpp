@@ -274,5 +274,56 @@ TEST_F(EndMenu, WatchKeepsTheRecordingLengthAcrossRepeatedWatches) {
   EXPECT_EQ(game->ReplayLength, 500);
 }
 
+using ContestRun = ResultsTest;
+
+// A heat from the sponsor screen on: a caught wave, its end, the clock running out while the
+// player paddles, the judges and the heat table, then the next heat's catch-wave phase.
+TEST_F(ContestRun, HeatGoesFromTheSponsorThroughTheJudgesToTheNextHeat) {
+  game->PlayMode = PLAY_CONTEST;
+  game->VcrMode = 2;
+  game->HeatSeconds = 600;
+  game->State = ST_SPONSERSCREEN;
+  record_.FrameCount = 100;
+  game->CueFrame = 100;
+  rworld.afterHeat = 2;
+  std::vector<std::pair<int, int>> entered;
+  auto tick = [&] {
+    if (entered.empty() || entered.back().first != game->State)
+      entered.emplace_back(game->State, record_.FrameCount);
+    game->Main();
+    ++record_.FrameCount;
+  };
+  auto until = [&](uint8_t state, int limit) {
+    for (int t = 0; t < limit && game->State != state; ++t) tick();
+    ASSERT_EQ(game->State, state);
+  };
+  until(ST_B4CATCHWAVE, 200);
+  EXPECT_EQ(record_.FrameCount, 191) << "the sponsor screen shows for 90 ticks";
+  until(ST_CATCHWAVE, 2);
+  rworld.catchResult = CW_CAUGHT;
+  until(ST_CONTEST, 2);
+  rworld.catchResult = CW_RUNNING;
+  tick();
+  game->SendInfo(GMSG_WIPEOUT, 0, 0, 0);  // the wave ends
+  EXPECT_EQ(game->State, ST_B4CATCHWAVE);
+  tick();
+  tick();
+  game->HeatSeconds = 1;
+  HeatTick = 0;
+  until(ST_B4SCOREGIRLS, 2);
+  until(ST_B4HEATSCREEN, 500);
+  until(ST_HEATSCREEN, 2);
+  for (int t = 0; t < 40; ++t) tick();
+  rworld.tournamentFinished = 1;
+  until(ST_B4CATCHWAVE, 2);
+  EXPECT_EQ(game->HeatIndex, 1);
+  std::vector<int> states;
+  for (const auto& e : entered) states.push_back(e.first);
+  EXPECT_EQ(states, (std::vector<int>{ST_SPONSERSCREEN, ST_B4CATCHWAVE, ST_CATCHWAVE, ST_CONTEST,
+                                      ST_B4CATCHWAVE, ST_CATCHWAVE, ST_B4SCOREGIRLS,
+                                      ST_SCOREGIRLS, ST_B4HEATSCREEN, ST_HEATSCREEN}));
+  EXPECT_EQ(callsTo("CW_Done").size(), 2u) << "both phases ended with CW_Done";
+}
+
 }  // namespace
 }  // namespace gametest
