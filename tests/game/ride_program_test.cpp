@@ -3,12 +3,18 @@
 // menu, where a probe in place of the buoy compares the ride and its replay tick by tick.
 #include <stb/stb_image.h>
 
-#include <regex>
-
 #include "tests/game/program_fixture.h"
 
 namespace gametest {
 namespace {
+
+// The text with the line that starts with `key` made `line`.
+std::string withLine(std::string text, const std::string& key, const std::string& line) {
+  const size_t at = text.find("\n" + key);
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at + 1);
+  return text.replace(at + 1, (end == std::string::npos ? text.size() : end) - at - 1, line);
+}
 
 class Ride : public Program {
  protected:
@@ -17,7 +23,7 @@ class Ride : public Program {
     // Every object of the game, with the probe in place of the buoy.
     std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/objects.lst");
     std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    list = std::regex_replace(list, std::regex("\\n9 , buoy\\.dll , 3"), "\n9 , rideprobe.dll , 3");
+    list = withLine(list, "9 , buoy.dll", "9 , rideprobe.dll , 3");
     ASSERT_NE(list.find("rideprobe.dll"), std::string::npos);
     dir.write("objects.lst", list);
     fs::copy_file(std::string(GAME_TEST_PLUGIN_DIR) + "/rideprobe.so", dir.file("rideprobe.so"));
@@ -29,8 +35,8 @@ class Ride : public Program {
       std::snprintf(name, sizeof name, "arcade_%02d.val", b);
       std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/beaches/" + name);
       std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      values = std::regex_replace(values, std::regex("ARCADE_SECS = [0-9]+"),
-                                  "ARCADE_SECS = " + std::to_string(seconds));
+      values = withLine(values, "ARCADE_SECS =", "ARCADE_SECS = " + std::to_string(seconds));
+      ASSERT_NE(values.find("ARCADE_SECS = " + std::to_string(seconds)), std::string::npos);
       dir.write(name, values);
     }
   }
