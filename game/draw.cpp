@@ -1,11 +1,11 @@
 // The game controller's part of each draw pass: what its current screen shows. Every call
 // only queues or sets engine state; the engine draws and flips after all objects.
 #include "game/game.h"
+#include "game/rider_messages.h"
 
 namespace {
 
 constexpr float kQuarterPi = 0.785398f;
-constexpr int RQ_POSITION = 11;  // rider query: InfoResult 1 while surfing, InfoValue.. its place
 
 // The fixed views several screens share.
 void standardView(const VXTable& vx) {
@@ -101,7 +101,7 @@ void GAME::Draw() {
       if (State == ST_P2VS) {
         for (int p = 0; p < 2; ++p) {
           if (!Riders[p]) continue;
-          asObject(Riders[p])->SendInfo(GMSG_QUERY, RQ_POSITION, 0, 0);
+          asObject(Riders[p])->SendInfo(RMSG_QUERY, RQ_POSITION, 0, 0);
           if (g.InfoResult != 1) continue;  // a wiped-out rider gets no marker
           MarkerPos[0] = g.InfoValue, MarkerPos[1] = g.InfoValue2 - 10.0f,
           MarkerPos[2] = g.InfoValue3;

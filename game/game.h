@@ -145,6 +145,17 @@ class GAME : public OBJBASE {
   void feedScreenInputs(bool bothPlayers);  // this tick's controls into SQ_SetInputs
   void startDemoReplay();                   // an idle menu's demo replay
   void setFrontEndVolume();                 // the host's effect volume into the front end
+  // Helpers of the game modes (not in the table).
+  void spawnRider(int p);                       // a new rider of the player's character
+  void loadBoard(int p);                        // the player's board
+  void loadTuning(int p, const char* beachFile);  // the beach's tuning, GAME.VAL current after
+  void placeRider(int p);                       // onto the wave, facing the way it breaks
+  void sendStats(int p, bool mayReplay);        // statistics: asked, or stored in a replay
+  void surfSong();                              // the next random surf song when it is due
+  void welcomeCue();                            // the beach's welcome clip at its cue frame
+  bool replayStep();                            // record or play this tick; true ends the tick
+  void rideSteps();                             // the seven ride steps, in their order
+  void riderStatus(int p, int& damage, int& energy);  // energy percent and board damage
 
   // --- fields, in layout order ---
   VXTable Vx;               // EngineLib and the 132 engine entry points, bound in every Init
@@ -253,6 +264,16 @@ inline int FxSlot = 0;            // PlayASound's ring position
 inline bool VoiceClipsLoaded = false;  // DumpSelectVO ran once
 inline int LastHighlightY = 0;    // the main menu's highlight bottom edge at the last burst
 inline int VersusDamage[2];       // both riders' board damage as the last versus frame read it
+inline float ColumnScale[32];     // per-column scale, eased toward the wobble history
+inline float WaveWonk = 0.0f;     // the wobble's random walk
+inline float WonkPhase = 0.0f;    // when it passes 1 the wobble history moves one column on
+inline float LastLeadY = 0.0f;    // the lead rider's last accepted height
+inline bool BeachLoaded = false;  // SetupWave has built a beach whose clip and model it frees
+inline bool RecordFullNoted = false;    // the full replay buffer has been reported once
+inline uint8_t ReplayResetPending = 1;  // the next recorder or player tick resets the riders
+inline int HeatTick = 30;         // ticks left in the current heat-clock second
+inline uint8_t RunComplete = 0;   // the arcade run ended complete: its last beach is banked
+inline int SteppedStage = 0;      // the stage whose beach step the end menu took, 0 for none
 
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.

@@ -97,6 +97,15 @@ enum GameQuery : int {
 // Messages the game controller sends to other objects.
 constexpr int CMSG_HIDE = 2;       // the crest-particle scene object stops drawing
 constexpr int RMSG_STATS = 29;     // a rider takes its statistics from the mailbox
+constexpr int RMSG_RESET = 2;      // a = 1: the rider starts its ride afresh
+constexpr int RMSG_DIRECTION = 4;  // a = 1 the wave breaks to 0x25, 2 to 0x27
+constexpr int RMSG_LOADTUNING = 10;  // the rider reads its tuning from the current value file
+constexpr int RMSG_CONTROLSET = 12;  // a = 1: the rider reads player 1's controls
+constexpr int RMSG_FREEZE = 26;    // the rider stops while the catch-wave phase runs
+constexpr int RMSG_UNFREEZE = 27;
+constexpr int RMSG_PRIMEANIM = 28; // the rider starts its riding animation
+constexpr int RMSG_CLEARFATIGUE = 31;
+constexpr int RQ_MESHES = 16;      // rider query: InfoResult its character model, InfoResult2 its board
 constexpr int MSG_KILL = 0xFFFF;   // every object but the controller removes itself
 
 // Prototype numbers the controller spawns.

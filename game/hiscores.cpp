@@ -1,13 +1,98 @@
 // The high-score table: its file, the entry after a run and the table screen.
-#include "game/game.h"
+#include <cstring>
 
-// --- set-up stubs: the high-score table comes next. Until then the table screen goes back
-// to the main menu. ---
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/hiscore_format.h"
+
+namespace {
+
+constexpr char kHiScoreFile[] = "QUELMA.HST";
+constexpr int kVkEnter = 13, kVkEscape = 27;
+
+// The table the list screen shows and edits, the entry it may insert, and the key the entry
+// screen reported last (so that a held key is typed once).
+HiScoreRows HiScoreTable;
+_HiScore NewHiScore;
+int LastTypedKey = 0;
+
+// The file's rows, or ten cleared rows when there is none; showing never writes it.
+void readHiScoreTable() {
+  std::optional<std::vector<uint8_t>> bytes = readGameFile(kHiScoreFile, kHiScoreFileSize);
+  HiScoreTable = bytes ? readHiScoreFile(bytes->data(), bytes->size())
+                       : readHiScoreFile(nullptr, 0);
+}
+
+ListControls listControls(int typedKey) {
+  _calls& h = *HostCalls;
+  ListControls c{};
+  c.Left = h.vJoyLeft(1);
+  c.Right = h.vJoyRight(1);
+  c.Up = h.vJoyUp(1);
+  c.Down = h.vJoyDown(1);
+  c.Fire0 = h.vKey(kVkEnter) ? 1 : h.vJoyFire(1, 0);
+  c.Fire1 = h.vJoyFire(1, 1);
+  c.Escape = h.vKey(kVkEscape);
+  c.TypedKey = typedKey;
+  return c;
+}
+
+}  // namespace
+
+// The table screen and the entry screen open alike; only the next state differs.
+static void openHiScoreScreen(GAME& game, uint8_t next) {
+  HostGlobals->GameState = GS_FROZEN;
+  game.Vx.VX_LoadBkg(1, "highscore.bmp");
+  readHiScoreTable();
+  game.Tally.RHS_InitHighScores(kHiScoreRows, HiScoreTable.data(), 0, kFontText, kFontShadow,
+                                kFontTitle);
+  game.State = next;
+}
 
 void GAME::B4ShowHiScore() {
   VTRACE("GAME::B4ShowHiScore");
+  openHiScoreScreen(*this, ST_SHOWHISCORE);
+}
+
+void GAME::ShowHiScore() {
+  VTRACE("GAME::ShowHiScore");
+  ListControls c = listControls(0);
+  const int fire = c.Fire0;  // the held value: the library writes the press edge back
+  Tally.RHS_HighScoresLogic(&c, nullptr);
+  if (fire) State = ST_B4MAINMENU;
+}
+
+void GAME::B4EnterHiScore() {
+  VTRACE("GAME::B4EnterHiScore");
+  openHiScoreScreen(*this, ST_ENTERHISCORE);
+  NewHiScore = _HiScore{};
+  copyBounded(NewHiScore.Beach, sizeof NewHiScore.Beach,
+              Beach >= 0 && Beach < 8 ? BeachName[static_cast<int>(Beach)] : "---");
+  std::memcpy(NewHiScore.Initials, "AAA", 4);
+  // A completed run has banked its last beach into RunScore already; only a run that ended
+  // early adds the beach it was on (never below 0).
+  float current = Menu.SQ_SCORE_GetScore(0);
+  if (current < 0 || RunComplete) current = 0;
+  RunComplete = 0;
+  NewHiScore.Score = static_cast<float>(RunScore[0]) + current;
+  NewHiScore.Difficulty = Menu.SQ_SELECT_GetDifficulty();
+  PlayASound("entername", 4);
+}
+
+void GAME::EnterHiScore() {
+  VTRACE("GAME::EnterHiScore");
+  _calls& h = *HostCalls;
+  if (!h.vKey(LastTypedKey)) LastTypedKey = 0;
+  int typed = 0;
+  for (int k = 0; k < 256; ++k) {
+    if (k != LastTypedKey && h.vKey(k)) {
+      typed = LastTypedKey = k;
+      break;
+    }
+  }
+  ListControls c = listControls(typed);
+  if (Tally.RHS_HighScoresLogic(&c, &NewHiScore) != LR_DONE) return;
+  writeGameFile(kHiScoreFile, writeHiScoreFile(HiScoreTable));
+  h.vLoadingScreen(nullptr);
   State = ST_B4MAINMENU;
 }
-void GAME::ShowHiScore() { VTRACE("GAME::ShowHiScore"); }
-void GAME::B4EnterHiScore() { VTRACE("GAME::B4EnterHiScore"); }
-void GAME::EnterHiScore() { VTRACE("GAME::EnterHiScore"); }

@@ -141,6 +141,7 @@ inline void fakeLoadMatProperties(const char* f) { record("VX_LoadMatProperties"
 inline void fakeLoadBkg(int slot, const char* f) { record("VX_LoadBkg", {str(slot), f}); }
 inline void fakeLoadAnimation(int, const char*, const char*, int, int) {}
 inline int fakeGetMatNum(const char*) { return 3; }
+inline void fakeAnimate(int object, int frame) { record("VX_Animate", {str(object), str(frame)}); }
 
 inline void fakePauseInit() { record("SQ_PAUSE_Init"); }
 inline void fakePauseMain() {}
@@ -196,6 +197,12 @@ void* fakeGetInfo(int target, int a, int, int) {
   return nullptr;
 }
 
+}  // namespace gametest
+
+#include "tests/game/ride_fakes.h"
+
+namespace gametest {
+
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -245,6 +252,11 @@ class GameTest : public ::testing::Test {
     memory.reset(static_cast<GAME*>(std::calloc(1, sizeof(GAME))));
     game = new (memory.get()) GAME();
     bindFakes(*game);
+    ridefakes::R = &ride;
+    ridefakes::bindRideFakes(calls, *game);
+    BeachLoaded = false;
+    ReplayResetPending = 1;
+    RecordFullNoted = false;
   }
   void TearDown() override {
     EXPECT_EQ(traceDepth, 0) << "a method left its trace label on the stack";
@@ -265,6 +277,7 @@ class GameTest : public ::testing::Test {
     g.Vx.VX_LoadBkg = fakeLoadBkg;
     g.Vx.VX_LoadAnimation = fakeLoadAnimation;
     g.Vx.VX_GetMatNum = fakeGetMatNum;
+    g.Vx.VX_Animate = fakeAnimate;
     g.Menu.SQ_PAUSE_Init = fakePauseInit;
     g.Menu.SQ_PAUSE_Main = fakePauseMain;
     g.Menu.SQ_PAUSE_Finished = fakePauseFinished;
@@ -310,6 +323,7 @@ class GameTest : public ::testing::Test {
   };
 
   World world;
+  ridefakes::RideWorld ride;
   _calls calls{};
   _globals record_{};
   int32_t traceSaved = 0, traceDepth = 0;
