@@ -7,6 +7,7 @@
 #include "menuhost/language_text.h"
 #include "menuhost/save_data.h"
 #include "menuhost/scoring_state.h"
+#include "menuhost/shack_state.h"
 #include "menuhost/status_state.h"
 #include "menuhost/tour_state.h"
 
@@ -75,6 +76,7 @@ struct ModuleState {
   ScoringState Score;
   TourState Tour;
   StatusState Status;
+  ShackState ShackVisit;  // the select shack's stages, objects and drawing
   // The running catch-wave phase's record, from `CW_Init` to `CW_Done`; null otherwise.
   const CatchWaveParams* CatchWave = nullptr;
 };
