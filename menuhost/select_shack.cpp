@@ -402,10 +402,15 @@ VORLIX_EXPORT void SQ_SELECT_InitShack() {
 VORLIX_EXPORT void SQ_SELECT_LoadGraphics() {
   ShackState& sh = shack();
   SetAnimFileLookup(VX_GetFile);
-  sh.Scene = vxCall(VX_AllocObject);
-  vxCall(VX_LoadObject, sh.Scene, "shack_env.3dx");
-  sh.Shadow = vxCall(VX_AllocObject);
-  vxCall(VX_LoadObject, sh.Shadow, "shadow.3df");
+  // The game loads the graphics once at start-up and again before each visit, with no
+  // destroy between the two: what is still loaded is kept, so nothing is loaded twice.
+  auto loadOnce = [](int32_t& object, const char* file) {
+    if (object != -1) return;
+    object = vxCall(VX_AllocObject);
+    vxCall(VX_LoadObject, object, file);
+  };
+  loadOnce(sh.Scene, "shack_env.3dx");
+  loadOnce(sh.Shadow, "shadow.3df");
   // Only the offered slots' characters are loaded: with fewer riders unlocked than the
   // line-up's first eight, those are not simply the lowest character indices.
   int offered = OfferedRiders();
@@ -424,8 +429,7 @@ VORLIX_EXPORT void SQ_SELECT_LoadGraphics() {
                script.Vat[0] ? static_cast<const char*>(script.Vat) : nullptr, 0, 0);
     }
   }
-  sh.BoardModel = vxCall(VX_AllocObject);
-  vxCall(VX_LoadObject, sh.BoardModel, "board_01.3dx");
+  loadOnce(sh.BoardModel, "board_01.3dx");
   for (int c = 0; c < kCharacters; ++c) {
     sh.PortraitMats[c] = vxCall(VX_GetMatNum, Characters[c].Portrait);
     vxCall(VX_SetMatProperty, sh.PortraitMats[c], "masked 2 0 0");

@@ -235,6 +235,11 @@ TEST_F(Shack, VersusBeachWaitsForBothPlayers) {
   push(kFire0, 1);
   push(kFire0, 1);
   ASSERT_EQ(player(1).Stage, 3);
+  // The beach prompt is played for the first player to arrive only.
+  int prompts = 0;
+  for (const fake::SoundCall& call : fake::engine().soundCalls("load"))
+    prompts += call.file == "selectbeach_1.wav";
+  EXPECT_EQ(prompts, 1);
   push(kFire0, 0);
   push(kFire0, 1);
   EXPECT_EQ(SQ_SELECT_Finished(), MR_ACCEPT);
@@ -270,6 +275,17 @@ TEST_F(Shack, DestroyFreesExactlyWhatWasLoaded) {
     EXPECT_EQ(uiFrees, 1);
     EXPECT_EQ(st().UiSoundRing[ringSlot], -1);
   }
+}
+
+TEST_F(Shack, LoadingAgainBeforeAVisitLoadsNothingTwice) {
+  // The game loads at start-up, then again before the visit, with more riders unlocked.
+  st().Unlocked.Riders = 8;
+  SQ_SELECT_LoadGraphics();
+  size_t firstLoad = eng().allocated.size();
+  open(MODE_PRACTICE, 11);
+  EXPECT_EQ(eng().allocated.size(), firstLoad + 3);  // only the three new riders' meshes
+  SQ_SELECT_Destroy();
+  EXPECT_TRUE(eng().live.empty());
 }
 
 TEST(ShackTables, BoardRackSpreadsOverTheOfferedBoards) {
