@@ -1,0 +1,81 @@
+// The files of the real program, run headless with every real object: a lost arcade run's
+// high-score entry writing "QUELMA.HST" and the next run's entry reading it back, and a
+// two-player run saved from the end menu into slot 3.
+#include <regex>
+
+#include "game/hiscore_format.h"
+#include "tests/game/program_fixture.h"
+
+namespace gametest {
+namespace {
+
+class ResultsProgram : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/objects.lst");
+    dir.write("objects.lst",
+              std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    // Three-second waves: an arcade beach cannot be won in them.
+    for (int b = 1; b <= 8; ++b) {
+      char name[32];
+      std::snprintf(name, sizeof name, "arcade_%02d.val", b);
+      std::ifstream beach(std::string(GAME_TEST_SOURCE_DIR) + "/data/beaches/" + name);
+      const std::string values((std::istreambuf_iterator<char>(beach)),
+                               std::istreambuf_iterator<char>());
+      dir.write(name, std::regex_replace(values, std::regex("ARCADE_SECS = [0-9]+"),
+                                         "ARCADE_SECS = 3"));
+    }
+  }
+  static int entered(const std::vector<std::pair<int, int>>& s, int state) {
+    for (const auto& [st, tick] : s)
+      if (st == state) return tick;
+    return -1;
+  }
+  HiScoreRows table() const {
+    const std::string bytes = dir.read("QUELMA.HST");
+    return readHiScoreFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+};
+
+TEST_F(ResultsProgram, LostArcadeRunEntersItsScoreAndTheNextEntryRereadsTheTable) {
+  std::string script = taps(20, {kDown, kEnter});  // arcade
+  for (int t = 80; t <= 255; t += 25) script += taps(t, {kEnter});
+  script += taps(620, {kEnter});  // accepts the entry's initials
+  script += "@700 key 0x12 down\n@700 key 0x73 down\n";
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(this->run(script), 0) << dir.read("stderr.txt");
+    const auto s = states();
+    const std::vector<int> seq = only(s);
+    const std::vector<int> expected = {7, 8, 5, 6, 18, 48, 19, 44, 45, 31, 32, 7, 8};
+    ASSERT_EQ(seq, expected) << dir.read("rdebug.txt");
+    EXPECT_EQ(entered(s, 31) - entered(s, 45), 180) << "the game-over screen's length";
+    ASSERT_EQ(fs::file_size(dir.file("QUELMA.HST")), 5200u);
+    const HiScoreRows rows = table();
+    for (int r = 0; r < kHiScoreRows; ++r)
+      EXPECT_STREQ(rows[r].Initials, r <= run ? "AAA" : "---") << "run " << run << " row " << r;
+  }
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(ResultsProgram, VersusRunSavedIntoSlotThreeHoldsEveryTick) {
+  std::string script = taps(20, {kDown, kDown, kDown, kEnter});  // two-player
+  for (int t = 80; t <= 255; t += 25) script += taps(t, {kEnter}) + taps(t + 10, {"0x46"});
+  script += taps(700, {kDown, kDown, kEnter});  // the end menu's third row: save
+  script += taps(740, {kDown, kDown, "0x11"});  // button 0 on the third slot
+  script += "@800 key 0x12 down\n@800 key 0x73 down\n";
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  const auto s = states();
+  const std::vector<int> expected = {7, 8, 5, 6, 22, 23, 42, 43, 46, 47, 27, 28, 46, 47};
+  ASSERT_EQ(only(s), expected) << dir.read("rdebug.txt");
+  const int ticks = entered(s, 42) - entered(s, 23);
+  ASSERT_TRUE(fs::exists(dir.file("replay.3")));
+  EXPECT_EQ(fs::file_size(dir.file("replay.3")), 89u + 10u * static_cast<unsigned>(ticks));
+  const std::string bytes = dir.read("replay.3");
+  EXPECT_EQ(bytes[54], 23) << "the two-player mode";
+  EXPECT_FALSE(fs::exists(dir.file("replay.1")));
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+}  // namespace
+}  // namespace gametest
