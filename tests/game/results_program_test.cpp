@@ -77,5 +77,27 @@ TEST_F(ResultsProgram, VersusRunSavedIntoSlotThreeHoldsEveryTick) {
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
 }
 
+// A whole heat without a caught wave: the clock runs 600 seconds of 31 ticks in the
+// catch-wave phase, then the judges, and the last place, left before the table's cue tick,
+// still ends the tour.
+TEST_F(ResultsProgram, ContestHeatClockRunsOutInTheCatchWavePhaseAndLastPlaceEndsTheTour) {
+  std::string script = taps(20, {kEnter});  // contest
+  for (int t = 80; t <= 255; t += 25) script += taps(t, {kEnter});
+  // Enter every third tick while the judges' display may end (201..400 ticks after tick
+  // 18905): the heat table is left within three ticks of opening, long before its cue tick.
+  for (int t = 19100; t <= 19320; t += 3) script += "@" + std::to_string(t) + " tap 0x0D\n";
+  script += "@19650 key 0x12 down\n@19650 key 0x73 down\n";
+  ASSERT_EQ(run(script), 0) << dir.read("stderr.txt");
+  const auto s = states();
+  const std::vector<int> expected = {7, 8, 5, 6, 20, 48, 35, 9, 40, 41, 36, 37, 44, 45, 7, 8};
+  ASSERT_EQ(only(s), expected) << dir.read("rdebug.txt");
+  EXPECT_EQ(entered(s, 40) - entered(s, 9), 600 * 31);
+  const int judges = entered(s, 36) - entered(s, 41);
+  EXPECT_TRUE(judges >= 201 && judges <= 400) << judges;
+  EXPECT_LE(entered(s, 44) - entered(s, 37), 4) << "left before the cue tick";
+  EXPECT_EQ(s[14].second - s[13].second, 180) << "the game-over screen, then the main menu";
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
 }  // namespace
 }  // namespace gametest
