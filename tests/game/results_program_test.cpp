@@ -1,8 +1,6 @@
 // The files of the real program, run headless with every real object: a lost arcade run's
 // high-score entry writing "QUELMA.HST" and the next run's entry reading it back, and a
 // two-player run saved from the end menu into slot 3.
-#include <regex>
-
 #include "game/hiscore_format.h"
 #include "tests/game/program_fixture.h"
 
@@ -21,10 +19,13 @@ class ResultsProgram : public Program {
       char name[32];
       std::snprintf(name, sizeof name, "arcade_%02d.val", b);
       std::ifstream beach(std::string(GAME_TEST_SOURCE_DIR) + "/data/beaches/" + name);
-      const std::string values((std::istreambuf_iterator<char>(beach)),
-                               std::istreambuf_iterator<char>());
-      dir.write(name, std::regex_replace(values, std::regex("ARCADE_SECS = [0-9]+"),
-                                         "ARCADE_SECS = 3"));
+      std::string values((std::istreambuf_iterator<char>(beach)),
+                         std::istreambuf_iterator<char>());
+      const size_t at = values.find("ARCADE_SECS =");
+      ASSERT_NE(at, std::string::npos) << name;
+      const size_t end = values.find_first_not_of(" 0123456789", at + 13);
+      values.replace(at, end - at, "ARCADE_SECS = 3");
+      dir.write(name, values);
     }
   }
   static int entered(const std::vector<std::pair<int, int>>& s, int state) {
