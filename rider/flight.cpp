@@ -15,13 +15,6 @@ void collide(float x, float z, float out[3]) {
 }
 
 float clampAirValue(float v) { return v < 0.0f ? 0.0f : v > 100.0f ? 100.0f : v; }
-
-// A splash sprite; its spawner leaves both of its mailbox values at 0.
-void spawnSplash(RIDERCORE* rider, float x, float y, float z) {
-  record().InfoValue = 0.0f;
-  record().InfoValue2 = 0.0f;
-  host().vSpawnObject(TYPE_SPLASH, x, y, z, rider);
-}
 }  // namespace
 
 void RIDERCORE::Check4LaunchOffWave() {

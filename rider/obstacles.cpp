@@ -8,9 +8,14 @@ void RIDERCORE::Check4Obsticles(int forced) {
   VTRACE("RIDERCORE::Check4Obsticles");
   if (!DeathPool) return;
   if (!forced) {
-    // STUB (rider part 2): ask the pool (its SendInfo 2 with WaveX, DrawY, DrawZ in the
-    // mailbox) unless immune, and fall through to the hit when it answers nonzero.
-    return;
+    if (ImmuneFrames > 0) return;
+    // The pool answers whether the point lies in one of its zones; a pool that leaves the
+    // answer unwritten is no hit.
+    _globals& g = record();
+    g.InfoValue = WaveX, g.InfoValue2 = DrawY, g.InfoValue3 = DrawZ;
+    g.InfoResult = 0;
+    DeathPool->SendInfo(2, 0, 0, 0);
+    if (g.InfoResult == 0) return;
   }
   bool counts = Difficulty == 1 || Difficulty == 2;
   if (counts && BoardDamage < 100)

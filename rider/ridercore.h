@@ -168,6 +168,10 @@ class RIDERCORE : public OBJBASE {
 inline _calls& host() { return *HostCalls; }
 inline _globals& record() { return *HostGlobals; }
 
+// A splash sprite (launch, wipe-out, landing); its spawner leaves both of its mailbox
+// values at 0.
+void spawnSplash(RIDERCORE* rider, float x, float y, float z);
+
 // An index 0..n-1 drawn with vRandom(n) for an array of n entries: whatever the service
 // answers, the index stays inside the array.
 inline int randomIndex(int n) {

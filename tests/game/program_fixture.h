@@ -45,7 +45,9 @@ class Program : public ::testing::Test {
   // window can take the focus, which would pause the game's loop; its exit code, or -2 when
   // there is no virtual display to be had. Without the entry and exit screens the flips
   // count from the first drawn tick.
-  int runInWindow(const std::string& env) {
+  // With a driver (a shell script run on the same display), the driver starts the program
+  // itself and plays the player's part.
+  int runInWindow(const std::string& env, const std::string& driver = "") {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return -2;
     std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/GAME.VAL");
     std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -58,8 +60,10 @@ class Program : public ::testing::Test {
     const std::string command = "cd '" + dir.path() +
                                 "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
                                 "SDL_AUDIODRIVER=dummy " + env +
-                                " timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' ./vorlix98"
+                                " timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' " +
+                                (driver.empty() ? "./vorlix98" : "sh driver.sh") +
                                 " > stdout.txt 2> stderr.txt";
+    if (!driver.empty()) dir.write("driver.sh", driver);
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -1,12 +1,20 @@
 // Rides of the real program with the real riders, run headless with a scripted input: the
 // practice pause, the arcade wave clock, and a two-player run watched again from the end
 // menu, where a probe in place of the buoy compares the ride and its replay tick by tick.
-#include <regex>
+#include <stb/stb_image.h>
 
 #include "tests/game/program_fixture.h"
 
 namespace gametest {
 namespace {
+
+// The text with the line that starts with `key` made `line`.
+std::string withLine(std::string text, const std::string& key, const std::string& line) {
+  const size_t at = text.find("\n" + key);
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at + 1);
+  return text.replace(at + 1, (end == std::string::npos ? text.size() : end) - at - 1, line);
+}
 
 class Ride : public Program {
  protected:
@@ -15,7 +23,7 @@ class Ride : public Program {
     // Every object of the game, with the probe in place of the buoy.
     std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/objects.lst");
     std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    list = std::regex_replace(list, std::regex("\\n9 , buoy\\.dll , 3"), "\n9 , rideprobe.dll , 3");
+    list = withLine(list, "9 , buoy.dll", "9 , rideprobe.dll , 3");
     ASSERT_NE(list.find("rideprobe.dll"), std::string::npos);
     dir.write("objects.lst", list);
     fs::copy_file(std::string(GAME_TEST_PLUGIN_DIR) + "/rideprobe.so", dir.file("rideprobe.so"));
@@ -27,8 +35,8 @@ class Ride : public Program {
       std::snprintf(name, sizeof name, "arcade_%02d.val", b);
       std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/beaches/" + name);
       std::string values((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      values = std::regex_replace(values, std::regex("ARCADE_SECS = [0-9]+"),
-                                  "ARCADE_SECS = " + std::to_string(seconds));
+      values = withLine(values, "ARCADE_SECS =", "ARCADE_SECS = " + std::to_string(seconds));
+      ASSERT_NE(values.find("ARCADE_SECS = " + std::to_string(seconds)), std::string::npos);
       dir.write(name, values);
     }
   }
@@ -139,6 +147,61 @@ TEST_F(Ride, VersusReplayGivesTheRidersTheRecordedControlsAndHeadings) {
   }
   EXPECT_TRUE(p1 && p2 && turned) << "the ride had controls and headings to give back";
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+// The player's part in a window: the practice row, then Enter in the shack until the ride
+// starts, four seconds of riding, Alt+F4. Each step waits for the state the log shows.
+constexpr const char* kPracticeDriver = R"(./vorlix98 &
+pid=$!
+press() { xdotool keydown "$1"; sleep 0.25; xdotool keyup "$1"; sleep 0.6; }
+entered() { grep -q "GAME state $1 " rdebug.txt 2>/dev/null; }
+waitfor() { for i in $(seq 1 150); do entered "$1" && return 0; sleep 0.2; done; kill $pid; exit 3; }
+waitfor 8
+sleep 1
+press Down; press Down; press Return
+waitfor 6
+for i in $(seq 1 15); do entered 17 && break; press Return; done
+waitfor 17
+sleep 4
+xdotool keydown alt keydown F4; sleep 0.3; xdotool keyup F4 keyup alt
+wait $pid
+)";
+
+TEST_F(Ride, WindowShowsTheWaveTheRiderAndTheStatusDuringAPracticeRide) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool to play the player's part";
+  std::string shots;
+  for (int flip = 30; flip <= 6000; flip += 15)
+    shots += (shots.empty() ? "" : ",") + std::to_string(flip) + ":shot_" + std::to_string(flip) + ".png";
+  const int code = runInWindow("VORLIX_GAME_STATE_LOG=1 VORLIX_SCREENSHOT=" + shots, kPracticeDriver);
+  if (code == -2) GTEST_SKIP() << "no xvfb-run for a virtual display";
+  ASSERT_EQ(code, 0) << dir.read("stderr.txt") << dir.read("rdebug.txt");
+  ASSERT_EQ(only(states()), (std::vector<int>{7, 8, 5, 6, 16, 17}));
+  int last = 0;  // the last frame written: seconds into the ride
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    int flip = 0;
+    if (std::sscanf(e.path().filename().c_str(), "shot_%d.png", &flip) == 1) last = std::max(last, flip);
+  }
+  ASSERT_GT(last, 0);
+  int w = 0, h = 0, n = 0;
+  uint8_t* pixels = stbi_load(dir.file("shot_" + std::to_string(last) + ".png").c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  auto count = [&](int x0, int y0, int x1, int y1, auto is) {
+    int c = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) c += is(pixels + (size_t(y) * w + x) * 3);
+    return c;
+  };
+  // The sea's blue-green, the rider's orange suit, the energy bar's green.
+  auto sea = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[1] > p[0] + 30; };
+  auto suit = [](const uint8_t* p) { return p[0] > 170 && p[1] > 60 && p[1] < 170 && p[2] < 90; };
+  auto bar = [](const uint8_t* p) { return p[1] > 120 && p[0] < 100 && p[1] > p[2]; };
+  EXPECT_GT(count(0, 0, 640, 480, sea), 640 * 480 / 3) << "the wave fills much of the frame";
+  EXPECT_GT(count(0, 0, 640, 480, suit), 300) << "the rider is on the wave";
+  EXPECT_GT(count(60, 440, 200, 480, bar), 20) << "the status display's energy bar";
+  stbi_image_free(pixels);
 }
 
 }  // namespace

@@ -24,10 +24,7 @@ Bench& B() { return *Bench::current; }
 class FakePool : public OBJBASE {
  public:
   void Init(float, float, float, void*) override {}
-  void* SendInfo(int, int, int, int) override {
-    HostGlobalsForPool->InfoResult = 0;
-    return nullptr;
-  }
+  void* SendInfo(int message, int, int, int) override;
   uint8_t Owner = 1;
   static inline _globals* HostGlobalsForPool = nullptr;
 };
@@ -36,6 +33,15 @@ class FakePool : public OBJBASE {
 static_assert(offsetof(FakePool, Owner) == sizeof(OBJBASE));
 #pragma GCC diagnostic pop
 FakePool thePool;
+
+// Message 2 asks whether the point in the mailbox lies in a zone.
+void* FakePool::SendInfo(int message, int, int, int) {
+  _globals& g = *HostGlobalsForPool;
+  if (message != 2) return nullptr;
+  B().zoneQueries.push_back({g.InfoValue, g.InfoValue2, g.InfoValue3});
+  g.InfoResult = B().zoneHit(g.InfoValue, g.InfoValue2, g.InfoValue3);
+  return nullptr;
+}
 
 // --- host services ---
 int fRandom(int n) {
@@ -52,7 +58,11 @@ void* fGetObj(int kind, int index) {
 }
 int fF2I(float f) { return int(std::floor(f)); }
 float fAbsf(float f) { return std::fabs(f); }
-void* fSpawn(int, float, float, float, void*) { return nullptr; }
+void* fSpawn(int type, float x, float y, float z, void*) {
+  B().spawns.push_back({type, x, y, z, B().record.InfoValue, B().record.InfoPtr});
+  return nullptr;
+}
+void fMatriceClear() { B().matrixOps.push_back("clear"); }
 char sprintfBuffer[256];
 char* fSprintf(const char* format, ...) {
   va_list args;
@@ -175,7 +185,36 @@ int eNodeNum(int mesh, const char*) {
 void eLoadAnimation(int mesh, const char* file, const char* vat, int, int) {
   B().animations.push_back({mesh, file, vat});
 }
-void eAnimateCustom(int mesh, int, float) { B().meshCalls.push_back(mesh); }
+void eAnimateCustom(int mesh, int frame, float fraction) {
+  B().meshCalls.push_back(mesh);
+  B().animated.push_back({mesh, frame, fraction, true});
+}
+void eAnimate(int mesh, int frame) {
+  B().meshCalls.push_back(mesh);
+  B().animated.push_back({mesh, frame, 0.0f, false});
+}
+float lightRed = 1.0f;
+bool mirrored = false;
+int eAddObject(int mesh, float x, float y, float z, float, float, float, float scale) {
+  B().meshCalls.push_back(mesh);
+  B().placed.push_back({mesh, x, y, z, scale, lightRed, mirrored});
+  return 1;
+}
+void eSetLight(float r, float, float) { lightRed = r; }
+void eEnable(int state) { if (state == 25) mirrored = true; }
+void eDisable(int state) { if (state == 25) mirrored = false; }
+void eRotate(float angle, float ax, float ay, float) {
+  char op[64];
+  std::snprintf(op, sizeof op, "rot %s %.3f", ax != 0 ? "x" : ay != 0 ? "y" : "z", angle);
+  B().matrixOps.push_back(op);
+}
+void eSetMatFrame(int, unsigned) {}
+int eNodePos(int mesh, int, float* x, float* y, float* z) {
+  B().meshCalls.push_back(mesh);
+  if (!B().nodesKnown) return 0;
+  *x = B().nodePos[0], *y = B().nodePos[1], *z = B().nodePos[2];
+  return 1;
+}
 int eMatNum(const char*) { return 5; }
 
 void* fGetProcAddr(unsigned, const char* name) {
@@ -189,6 +228,14 @@ void* fGetProcAddr(unsigned, const char* name) {
       {"VX_LoadAnimation", reinterpret_cast<void*>(eLoadAnimation)},
       {"VX_AnimateCustom", reinterpret_cast<void*>(eAnimateCustom)},
       {"VX_GetMatNum", reinterpret_cast<void*>(eMatNum)},
+      {"VX_Animate", reinterpret_cast<void*>(eAnimate)},
+      {"VX_AddObject", reinterpret_cast<void*>(eAddObject)},
+      {"VX_SetLightColor", reinterpret_cast<void*>(eSetLight)},
+      {"VX_Enable", reinterpret_cast<void*>(eEnable)},
+      {"VX_Disable", reinterpret_cast<void*>(eDisable)},
+      {"VX_MatriceRotate", reinterpret_cast<void*>(eRotate)},
+      {"VX_SetMatFrame", reinterpret_cast<void*>(eSetMatFrame)},
+      {"VX_GetNodePos", reinterpret_cast<void*>(eNodePos)},
   };
   for (const Entry& e : entries)
     if (std::strcmp(e.name, name) == 0) return e.fn;
@@ -238,6 +285,9 @@ Bench::Bench(const std::string& stem) {
   calls.vAS_SetAnim = fASSetAnim;
   calls.vAS_Animate = fASAnimate;
   calls.vFAIL = fFail;
+  calls.vVX_MatriceClear = fMatriceClear;
+  lightRed = 1.0f;
+  mirrored = false;
   record.TraceLabels = labels_;
   record.TraceDepth = &depth_;
   record.TraceSaved = &saved_;
@@ -286,6 +336,12 @@ void Bench::frame(int n) {
 int Bench::eventCount(int code) const {
   int n = 0;
   for (const EventRecord& e : events) n += e.code == code;
+  return n;
+}
+
+int Bench::spawnCount(int type) const {
+  int n = 0;
+  for (const SpawnRecord& s : spawns) n += s.type == type;
   return n;
 }
 

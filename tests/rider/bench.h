@@ -17,6 +17,22 @@ struct Controls {
   int left = 0, right = 0, up = 0, down = 0, fire0 = 0, fire1 = 0;
 };
 
+// An object the rider spawned, with the mailbox values it read at that moment.
+struct SpawnRecord {
+  int type;
+  float x, y, z;
+  float value;  // InfoValue
+  void* ptr;    // InfoPtr
+};
+
+// A mesh the draw pass queued, with the light colour and mirror state it was queued in.
+struct PlacedMesh {
+  int mesh;
+  float x, y, z, scale;
+  float light;  // red part of the light colour
+  bool mirrored;
+};
+
 struct EventRecord {
   int code;
   int variant;
@@ -91,6 +107,18 @@ class Bench {
   std::vector<void*> killed;
   int fails = 0;
   std::vector<float> collideZ;           // z of every VX_WaveCollide call
+  std::vector<SpawnRecord> spawns;       // vSpawnObject calls in order
+  int spawnCount(int type) const;
+  // The engine's side of drawing: what is queued, animated and rotated.
+  std::vector<PlacedMesh> placed;        // VX_AddObject calls in order
+  struct Animation { int mesh, frame; float fraction; bool custom; };
+  std::vector<Animation> animated;       // VX_Animate / VX_AnimateCustom calls
+  std::vector<std::string> matrixOps;    // "clear", "rot x|y|z <angle>" in order
+  bool nodesKnown = true;                // VX_GetNodePos answers nodePos, else 0
+  float nodePos[3] = {1.0f, 2.0f, 3.0f};
+  // The collision-zone pool's answer, and the points it was asked about.
+  std::function<int(float x, float y, float z)> zoneHit = [](float, float, float) { return 0; };
+  std::vector<std::vector<float>> zoneQueries;
   WaveModel wave;
 
   _calls calls{};

@@ -101,4 +101,15 @@ TEST_F(RideProgram, JumpPitchedToAQuarterTurnWipesOutAndReturnsProne) {
   trace();  // printed with RIDER_TRACE=1
 }
 
+// Button 0 with the key against the wave, held through the flight, is a forward air
+// reported after the launch, with the landing's air value.
+TEST_F(RideProgram, ForwardAirHeldThroughTheFlightIsReported) {
+  ASSERT_EQ(run("BENCHGAME_AIR=1"), 0) << dir.read("stderr.txt");
+  std::vector<std::string> events = matching("rider event ");
+  ASSERT_GE(events.size(), 2u) << trace();
+  EXPECT_EQ(events[0].rfind("rider event 1 ", 0), 0u) << events[0];
+  EXPECT_EQ(events[1].rfind("rider event 6 ", 0), 0u) << events[1] << "\n" << trace();
+  EXPECT_TRUE(matching("rider event 12 ").empty()) << trace();
+}
+
 }  // namespace

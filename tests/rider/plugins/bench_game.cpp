@@ -4,6 +4,7 @@
 // rider reports, and a trace of the ride, to the debug log. It quits after 200 ticks.
 //   BENCHGAME_DOWN=1   hold down in the air until the board pitches to about pi/2
 //   BENCHGAME_MODE=n   the PlayMode answered (17 by default)
+//   BENCHGAME_AIR=1    hold button 0 and the right key (against a 0x25 wave) in the air
 #include <cstdlib>
 
 #include "enginebind/vxunit.h"
@@ -84,7 +85,9 @@ class BENCHGAME : public OBJBASE {
         int down = envInt("BENCHGAME_DOWN", 0) && rider_ && rider_->InAir &&
                    rider_->PitchTarget < kPi / 2.0f;
         if (a == 1) g.InfoResult = left, g.InfoResult2 = 0, g.InfoResult3 = 0, g.InfoResult4 = down;
-        if (a == 2) g.InfoResult = 0, g.InfoResult2 = 0;
+        int air = envInt("BENCHGAME_AIR", 0) && rider_ && rider_->InAir;
+        if (a == 1 && air) g.InfoResult2 = 1;
+        if (a == 2) g.InfoResult = air, g.InfoResult2 = 0;
         break;
       }
       case rider_game::GMSG_WIPEOUT: HostCalls->vDOUT("rider wipeout ended"); break;
