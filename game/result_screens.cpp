@@ -364,9 +364,13 @@ void GAME::B4ArcadeEndMenu() {
   CueFrame = g.FrameCount + 20;
   DestroyOldData(1);
   Vx.VX_SetFarPlaneEx(FogFar, FogNear, 1.0f);
-  // The beach step runs once per won stage: the menu opens again after a save or a watch.
-  if (OwnReplay || SteppedStage == Stage) return;
-  SteppedStage = Stage;
+  // The beach step runs once per won arcade stage: the menu opens again after a save or a
+  // watch. In versus it moves no counter and runs on every opening.
+  if (OwnReplay) return;
+  if (PlayMode != PLAY_2PVS) {
+    if (SteppedStage == Stage) return;
+    SteppedStage = Stage;
+  }
   if (Menu.SQ_NextBeach()) State = ST_B4TROPHY;
 }
 
