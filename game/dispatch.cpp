@@ -138,6 +138,10 @@ void GAME::UpdateControls() {
 
 void GAME::Game() {
   VTRACE("GAME::Game");
+  rideSteps();
+}
+
+void GAME::rideSteps() {
   HandleCameraSwitching();
   CheckandAnimateWaveData();
   CameraFollowRider();

@@ -155,6 +155,7 @@ class GAME : public OBJBASE {
   void surfSong();                              // the next random surf song when it is due
   void welcomeCue();                            // the beach's welcome clip at its cue frame
   bool replayStep();                            // record or play this tick; true ends the tick
+  void rideSteps();                             // the seven ride steps, in their order
   void riderStatus(int p, int& damage, int& energy);  // energy percent and board damage
 
   // --- fields, in layout order ---

@@ -131,7 +131,7 @@ void GAME::Practice() {
   Vx.VX_WaveSmooth(1.0f);
   Menu.Menuhost_ResetScores(0.0f);  // practice keeps no score
   if (replayStep()) return;
-  Game();
+  rideSteps();
   int damage = 0, energy = 0;
   riderStatus(0, damage, energy);
   Menu.SQ_STATUS_Main(damage, energy, 0, 0);
@@ -170,7 +170,7 @@ void GAME::Arcade() {
   welcomeCue();
   if (replayStep()) return;
   HandleHeatTimer();
-  Game();
+  rideSteps();
   int damage = 0, energy = 0;
   riderStatus(0, damage, energy);
   Menu.SQ_STATUS_Main(damage, energy, 0, 0);
@@ -217,7 +217,7 @@ void GAME::Contest() {
     --CommentaryHeat;
   }
   if (replayStep()) return;
-  Game();
+  rideSteps();
   int damage = 0, energy = 0;
   riderStatus(0, damage, energy);
   if (damage > kBrokenBoard) {  // a broken board loses the tour
@@ -270,7 +270,7 @@ void GAME::P2Vs() {
   welcomeCue();
   if (replayStep()) return;
   HandleHeatTimer();
-  Game();
+  rideSteps();
   float pos[2][3] = {};
   for (int p = 0; p < 2; ++p) {
     g.InfoValue = g.InfoValue2 = g.InfoValue3 = 0;

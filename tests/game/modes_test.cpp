@@ -291,6 +291,33 @@ TEST_F(Modes, ContestFillerCommentFollowsTheScore) {
   EXPECT_EQ(game->CommentaryHeat, 319);
 }
 
+TEST_F(Modes, PracticeTickKeepsNoScoreAndShowsTheRidersState) {
+  riders(1);
+  game->PlayMode = PLAY_PRACTICE, game->State = ST_PRACTICE;
+  game->WaveSeconds = 100, game->TickCount = 30;
+  rider1.damage = 12, rider1.energy = 77;
+  for (int i = 0; i < 2; ++i) game->Practice();
+  EXPECT_EQ(callsTo("Menuhost_ResetScores"),
+            (std::vector<std::string>{"Menuhost_ResetScores 0", "Menuhost_ResetScores 0"}));
+  EXPECT_EQ(callsTo("SQ_STATUS_Main").back(), "SQ_STATUS_Main 12 77 0 0");
+  EXPECT_EQ(game->ReplayPos, 10) << "each live tick is recorded";
+}
+
+TEST_F(Modes, ContestSetUpStartsTheFirstHeatAndItsFillerClock) {
+  game->PlayMode = PLAY_CONTEST;
+  world.random2 = 42;
+  game->HeatIndex = 2;
+  game->B4Contest();
+  EXPECT_EQ(callsTo("spawn rider").size(), 1u);
+  EXPECT_EQ(game->Beach, 2);
+  EXPECT_EQ(callsTo("vInitVALFile").front(), "vInitVALFile contest_03.val");
+  EXPECT_EQ(game->HeatIndex, 0);
+  EXPECT_EQ(callsTo("SQ_TOURNAMENT_BeforeHeat"), std::vector<std::string>{"SQ_TOURNAMENT_BeforeHeat 0"});
+  EXPECT_EQ(game->CommentaryHeat, 342);
+  EXPECT_EQ(game->State, ST_SPONSERSCREEN);
+  EXPECT_EQ(callsTo("vLoadingScreen").front(), "vLoadingScreen LOAD_01.BMP");
+}
+
 // --- placement lists ---
 
 class PlacementList : public Modes {
