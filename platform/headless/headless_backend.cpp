@@ -10,19 +10,13 @@
 namespace plat::detail {
 
 void HeadlessBackend::load(std::vector<ScriptEvent> events) {
-  tickEvents_.clear();
-  millisEvents_.clear();
-  for (ScriptEvent& e : events)
-    (e.when == ScriptEvent::When::Tick ? tickEvents_ : millisEvents_).push_back(std::move(e));
-  std::stable_sort(tickEvents_.begin(), tickEvents_.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
-  std::stable_sort(millisEvents_.begin(), millisEvents_.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
-  nextTick_ = nextMillis_ = 0;
-  // Events of tick 0 belong to start-up: before the main loop begins.
-  while (nextTick_ < tickEvents_.size() && tickEvents_[nextTick_].at == 0)
-    apply(tickEvents_[nextTick_++]);
+  script_.load(std::move(events));
+  script_.startUp(applier());
   applyDueMillis();
+}
+
+ScriptPlayer::Apply HeadlessBackend::applier() {
+  return [this](const ScriptEvent& e) { apply(e); };
 }
 
 void HeadlessBackend::advance(uint32_t ms) {
@@ -31,10 +25,7 @@ void HeadlessBackend::advance(uint32_t ms) {
   applyDueMillis();
 }
 
-void HeadlessBackend::applyDueMillis() {
-  while (nextMillis_ < millisEvents_.size() && millisEvents_[nextMillis_].at <= now_)
-    apply(millisEvents_[nextMillis_++]);
-}
+void HeadlessBackend::applyDueMillis() { script_.millis(now_, applier()); }
 
 void HeadlessBackend::apply(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
@@ -112,10 +103,7 @@ void HeadlessBackend::refreshKeys() {
   if (++keyReadsSinceAdvance_ >= kKeyReadsPerMs) advance(kPumpQuantumMs);
 }
 
-void HeadlessBackend::onTick(uint32_t frameCount) {
-  while (nextTick_ < tickEvents_.size() && tickEvents_[nextTick_].at <= frameCount)
-    apply(tickEvents_[nextTick_++]);
-}
+void HeadlessBackend::onTick(uint32_t frameCount) { script_.tick(frameCount, applier()); }
 
 int HeadlessBackend::joyProbe() {
   probed_ = static_cast<int>(std::min<size_t>(devices_.size(), kMaxJoysticks));

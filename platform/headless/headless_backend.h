@@ -6,6 +6,7 @@
 
 #include "platform/plat/script.h"
 #include "platform/src/backend.h"
+#include "platform/src/script_player.h"
 
 namespace plat::detail {
 
@@ -56,12 +57,11 @@ class HeadlessBackend final : public Backend {
   void advance(uint32_t ms);
   void applyDueMillis();
   void apply(const ScriptEvent& e);
+  ScriptPlayer::Apply applier();
 
   uint32_t now_ = 0;
   uint32_t keyReadsSinceAdvance_ = 0;
-  std::vector<ScriptEvent> tickEvents_;    // by tick, in order
-  std::vector<ScriptEvent> millisEvents_;  // by virtual ms, in order
-  size_t nextTick_ = 0, nextMillis_ = 0;
+  ScriptPlayer script_;
   std::deque<WindowEvent> queue_;
   std::vector<Device> devices_;
   int probed_ = -1;

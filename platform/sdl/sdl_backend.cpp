@@ -142,13 +142,38 @@ WindowEvent SdlBackend::translate(const SDL_Event& e) {
   }
 }
 
+void SdlBackend::loadScript(std::vector<ScriptEvent> events) {
+  script_.load(std::move(events));
+  script_.startUp([this](const ScriptEvent& e) { applyScript(e); });
+}
+
+void SdlBackend::applyScript(const ScriptEvent& e) {
+  if (e.kind == ScriptEvent::Kind::Key) setKey(e.code, e.down);
+  if (e.kind == ScriptEvent::Kind::Window) scripted_.push_back(static_cast<WindowEvent>(e.window));
+}
+
+void SdlBackend::applyDueMillis() {
+  script_.millis(millis(), [this](const ScriptEvent& e) { applyScript(e); });
+}
+
+void SdlBackend::onTick(uint32_t frameCount) {
+  script_.tick(frameCount, [this](const ScriptEvent& e) { applyScript(e); });
+}
+
 bool SdlBackend::eventWaiting() {
   SDL_PumpEvents();
   drainInput();
-  return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  applyDueMillis();
+  return !scripted_.empty() ||
+         SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 bool SdlBackend::pollEvent(WindowEvent& out) {
+  if (!scripted_.empty()) {
+    out = scripted_.front();
+    scripted_.pop_front();
+    return true;
+  }
   drainInput();
   SDL_Event e;
   if (!SDL_PollEvent(&e)) return false;
@@ -158,6 +183,7 @@ bool SdlBackend::pollEvent(WindowEvent& out) {
 }
 
 bool SdlBackend::waitEvent(WindowEvent& out, int ms) {
+  if (!scripted_.empty()) return pollEvent(out);
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, ms)) return false;
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) keyEvent(e.key);
@@ -173,6 +199,7 @@ void SdlBackend::refreshKeys() {
   lastKeyPump_ = now;
   SDL_PumpEvents();
   drainInput();
+  applyDueMillis();
 }
 
 int SdlBackend::joyProbe() {

@@ -4,8 +4,12 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <deque>
+#include <vector>
 
+#include "platform/plat/script.h"
 #include "platform/src/backend.h"
+#include "platform/src/script_player.h"
 
 namespace plat::detail {
 
@@ -13,6 +17,9 @@ class SdlBackend final : public Backend {
  public:
   bool start(std::string* error);
   void stop();
+  // A script drives a real window too (screenshot tours): keys and window events as in
+  // headless runs, on the real clock; joystick and clock events have no effect here.
+  void loadScript(std::vector<ScriptEvent> events);
 
   uint32_t millis() override;
   void sleepMs(uint32_t ms) override;
@@ -32,7 +39,7 @@ class SdlBackend final : public Backend {
   bool pollEvent(WindowEvent& out) override;
   bool waitEvent(WindowEvent& out, int ms) override;
   void refreshKeys() override;
-  void onTick(uint32_t) override {}
+  void onTick(uint32_t frameCount) override;
 
   int joyProbe() override;
   bool joyValid(int i) override;
@@ -54,12 +61,16 @@ class SdlBackend final : public Backend {
   void keyEvent(const SDL_KeyboardEvent& e);
   static WindowEvent translate(const SDL_Event& e);
   void readDevice(Device& d);
+  void applyScript(const ScriptEvent& e);
+  void applyDueMillis();
 
   uint32_t lastKeyPump_ = ~0u;
   std::array<uint8_t, SDL_NUM_SCANCODES> vkOfScancode_{};  // the code given at key-down
   std::array<Device, kMaxJoysticks> devices_{};
   int probed_ = 0;
   SDL_Window* window_ = nullptr;
+  ScriptPlayer script_;
+  std::deque<WindowEvent> scripted_;  // window events from the script, before SDL's own
 };
 
 }  // namespace plat::detail

@@ -23,40 +23,50 @@ bool g_sdlStarted = false;
 Backend& current() { return *g_current; }
 }  // namespace detail
 
+namespace {
+// The script named by VORLIX_SCRIPT, parsed; false with a message when it cannot be read or a
+// line is malformed. No script is an empty one.
+bool readScript(std::vector<ScriptEvent>& events, std::string* error) {
+  const char* script = std::getenv("VORLIX_SCRIPT");
+  if (!script || !*script) return true;
+  auto bytes = readFile(script);
+  if (!bytes) {
+    if (error) *error = std::string("cannot read the input script ") + script;
+    return false;
+  }
+  ScriptParse parsed = parseScript(std::string(bytes->begin(), bytes->end()));
+  if (!parsed.ok()) {
+    if (error) *error = std::string(script) + ": " + parsed.error;
+    return false;
+  }
+  events = std::move(parsed.events);
+  return true;
+}
+}  // namespace
+
 bool start(std::string* error) {
   using namespace detail;
   const char* choice = std::getenv("VORLIX_PLATFORM");
-  if (choice && std::strcmp(choice, "headless") == 0) {
-    g_kind = BackendKind::Headless;
-    g_current = &g_headless;
-    std::vector<ScriptEvent> events;
-    if (const char* script = std::getenv("VORLIX_SCRIPT"); script && *script) {
-      auto bytes = readFile(script);
-      if (!bytes) {
-        if (error) *error = std::string("cannot read the input script ") + script;
-        return false;
-      }
-      ScriptParse parsed = parseScript(std::string(bytes->begin(), bytes->end()));
-      if (!parsed.ok()) {
-        if (error) *error = std::string(script) + ": " + parsed.error;
-        return false;
-      }
-      events = std::move(parsed.events);
-    }
-    g_headless = HeadlessBackend{};
-    clearKeys();
-    g_headless.load(std::move(events));
-    return true;
-  }
-  if (choice && *choice && std::strcmp(choice, "sdl") != 0) {
+  const bool isHeadless = choice && std::strcmp(choice, "headless") == 0;
+  if (!isHeadless && choice && *choice && std::strcmp(choice, "sdl") != 0) {
     if (error) *error = std::string("VORLIX_PLATFORM must be \"sdl\" or \"headless\", not \"") +
                         choice + "\"";
     return false;
   }
+  std::vector<ScriptEvent> events;
+  if (!readScript(events, error)) return false;
+  clearKeys();
+  if (isHeadless) {
+    g_kind = BackendKind::Headless;
+    g_current = &g_headless;
+    g_headless = HeadlessBackend{};
+    g_headless.load(std::move(events));
+    return true;
+  }
   g_kind = BackendKind::Sdl;
   g_current = &g_sdl;
-  clearKeys();
   g_sdlStarted = g_sdl.start(error);
+  if (g_sdlStarted) g_sdl.loadScript(std::move(events));
   return g_sdlStarted;
 }
 

@@ -2,6 +2,7 @@
 // (found without regard to case, as the game's lookup finds them) and the engine, headless.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -90,7 +91,9 @@ inline void fileCallback(char* name, char* result) {
   std::snprintf(result, 260, "%s", p.empty() ? "/nonexistent" : p.c_str());
 }
 
-inline std::string errorFile() { return (std::filesystem::path(testing::TempDir()) / "assets_vx.err").string(); }
+inline std::string errorFile() {
+  return (std::filesystem::path(testing::TempDir()) / ("assets_vx_" + std::to_string(getpid()) + ".err")).string();
+}
 
 // What the engine has complained of since the error file was last removed.
 inline std::string errors() {

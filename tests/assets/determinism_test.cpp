@@ -1,6 +1,7 @@
 // The generator makes the same bytes every time: a few files of every kind, made twice into
 // fresh folders, equal each other and the build's own copies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,7 @@ void generate(const fs::path& dir) {
 }  // namespace
 
 TEST(Generator, SameSourcesGiveTheSameBytes) {
-  const fs::path base = fs::path(testing::TempDir()) / "assetgen_twice";
+  const fs::path base = fs::path(testing::TempDir()) / ("assetgen_twice_" + std::to_string(getpid()));
   generate(base / "a");
   generate(base / "b");
   for (const std::string& name : kSample) {
@@ -48,7 +49,7 @@ TEST(Generator, SameSourcesGiveTheSameBytes) {
 }
 
 TEST(Generator, RefusesANameItHasNoRecipeFor) {
-  const fs::path dir = fs::path(testing::TempDir()) / "assetgen_unknown";
+  const fs::path dir = fs::path(testing::TempDir()) / ("assetgen_unknown_" + std::to_string(getpid()));
   const std::string command = std::string(ASSETGEN_EXE) + " --out " + dir.string() + " --sources " +
                               ASSETS_SOURCES + " --fonts " + ASSETGEN_FONTS + " --work " +
                               (dir / "work").string() + " no_such_file.wav 2>/dev/null";

@@ -148,8 +148,9 @@ TEST_F(Look, MainMenuShowsTheLogoOverTheDeep) {
   EXPECT_LT(share(im, 0, 0, 640, 480, background), 0.01);  // the deep covers the frame
   const auto yellow = [](Rgb c) { return c.r > 180 && c.g > 130 && c.b < 110; };
   const auto blue = [](Rgb c) { return c.b > c.r + 30; };
-  EXPECT_GT(share(im, 120, 180, 520, 300, yellow), 0.08);  // the logo's letters
-  EXPECT_GT(share(im, 0, 0, 640, 60, blue), 0.9);          // deep water above it
+  EXPECT_GT(share(im, 160, 5, 480, 90, yellow), 0.08);    // the logo's letters, at the top
+  EXPECT_LT(share(im, 120, 100, 520, 390, yellow), 0.01);  // clear of the menu's rows
+  EXPECT_GT(share(im, 0, 100, 100, 380, blue), 0.9);       // deep water beside them
 }
 
 TEST_F(Look, ShackRoomSurroundsTheLineUp) {

@@ -1,6 +1,7 @@
 // What the made sounds are like: songs loop without a seam and differ from one another,
 // effects rise and fade as their names say, speech comes out of the synthesiser.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -87,7 +88,7 @@ TEST(Effects, EveryEffectIsAudibleAndEndsQuietly) {
 }
 
 TEST(Speech, SpeaksAClipAndCleansUpItsScratchFiles) {
-  const std::filesystem::path work = std::filesystem::path(testing::TempDir()) / "speech_work";
+  const std::filesystem::path work = std::filesystem::path(testing::TempDir()) / ("speech_work_" + std::to_string(getpid()));
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
   const ClipList list = parseClips("voice en-us 175 58\ntest_clip Nice cutback!\n");

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "platform/plat/platform.h"
+#include "scratch.h"
 
 namespace {
 
@@ -12,10 +13,13 @@ class SdlBackend : public ::testing::Test {
   void SetUp() override {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
     setenv("VORLIX_PLATFORM", "sdl", 1);
+    dir_.write("input.txt", "@0 key 0x41 down\n@2 key 0x41 up\n@0 window focus-lost\n");
+    setenv("VORLIX_SCRIPT", dir_.file("input.txt").c_str(), 1);
     std::string error;
     ASSERT_TRUE(plat::start(&error)) << error;
   }
   void TearDown() override { plat::stop(); }
+  test::ScratchDir dir_;
 
   static void push(Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
     SDL_Event e{};
@@ -26,6 +30,19 @@ class SdlBackend : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 };
+
+// Screenshot tours drive a real window by script: keys by tick, window events first in line.
+TEST_F(SdlBackend, AScriptDrivesKeysAndWindowEventsToo) {
+  EXPECT_EQ(plat::asyncKeyState(0x41), 0x8000);
+  plat::onTick(1);
+  EXPECT_EQ(plat::asyncKeyState(0x41), 0x8000);
+  plat::onTick(2);
+  EXPECT_EQ(plat::asyncKeyState(0x41), 0);
+  plat::WindowEvent e = plat::WindowEvent::None;
+  ASSERT_TRUE(plat::eventWaiting());
+  ASSERT_TRUE(plat::pollEvent(e));
+  EXPECT_EQ(e, plat::WindowEvent::FocusLost);
+}
 
 TEST_F(SdlBackend, OpensAnOpenGlWindow) {
   plat::WindowHandle w = plat::createWindow({"test", 320, 240, true});

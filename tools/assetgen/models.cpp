@@ -489,7 +489,9 @@ void addModels(std::vector<Asset>& out) {
   auto logo = [texture](const Sources& s) {
     ModelBuilder m;
     const int root = m.node("Z_logo");
-    addPlate(m.part(root, m.material("logo1", {}, texture("logo1", s), 1)), {0, 0, 0}, {260, 0, 0}, {0, -65, 0}, {1, 1, 1, 1});
+    // The menu's rows fill the middle of the screen, so the logo sits in the band above them
+    // (drawn at scale 1.5 from the menu camera: y -200 is about 190 pixels above the centre).
+    addPlate(m.part(root, m.material("logo1", {}, texture("logo1", s), 1)), {0, -200, 0}, {180, 0, 0}, {0, -45, 0}, {1, 1, 1, 1});
     return m.model();
   };
   out.push_back(modelFile("logo.3dx", logo));
