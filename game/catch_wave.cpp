@@ -3,6 +3,7 @@
 
 #include "game/commentary.h"
 #include "game/game.h"
+#include "game/rider_messages.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void GAME::B4CatchWave() {
   Params.WaveId = WAVE_ID;
   toRider(Riders[0], RMSG_FREEZE);
   g.InfoResult = g.InfoResult2 = 0;
-  toRider(Riders[0], GMSG_QUERY, RQ_MESHES);
+  toRider(Riders[0], RMSG_QUERY, RQ_MESHES);
   Params.RiderMesh = g.InfoResult;
   Params.BoardMesh = g.InfoResult2;
   Vx.VX_LoadAnimation(Params.BoardMesh, "boarder.ase", "board_01.vat", 0, 0);

@@ -166,15 +166,7 @@ void GAME::Draw() {
     case ST_TROPHY: {
       resultScene();
       vx.VX_AddObject(ResultModel[1], 0, 0, 0, 0, 0, 0, 1.0f);
-      const char* text = GameText[TXT_YOUWON];
-      if (PlayMode == PLAY_2PVS) {
-        if (VersusDamage[0] >= 100) text = GameText[TXT_P2WINS];
-        else if (VersusDamage[1] >= 100) text = GameText[TXT_P1WINS];
-        else if (RunScore[0] > RunScore[1]) text = GameText[TXT_P1WINS];
-        else if (RunScore[1] > RunScore[0]) text = GameText[TXT_P2WINS];
-        else text = GameText[TXT_TIE];
-      }
-      centredVerdict(text);
+      centredVerdict(trophyLine());
       break;
     }
     case ST_YOULOST:

@@ -145,6 +145,7 @@ class GAME : public OBJBASE {
   void feedScreenInputs(bool bothPlayers);  // this tick's controls into SQ_SetInputs
   void startDemoReplay();                   // an idle menu's demo replay
   void setFrontEndVolume();                 // the host's effect volume into the front end
+  const char* trophyLine() const;           // the trophy's result line: a win or the versus verdict
   // Helpers of the game modes (not in the table).
   void spawnRider(int p);                       // a new rider of the player's character
   void loadBoard(int p);                        // the player's board

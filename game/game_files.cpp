@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr uintmax_t kFileLimit = 1 << 20;
+
 bool atomicWriter(const char* path, const void* bytes, size_t size) {
   return plat::writeFileAtomic(path, bytes, size);
 }
@@ -17,13 +19,13 @@ GameFileWriter Writer = atomicWriter;
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> readGameFile(const char* name, size_t limit) {
+std::optional<std::vector<uint8_t>> readGameFile(const char* name) {
   const std::optional<std::string> path = plat::resolveCI(name);
   if (!path) return std::nullopt;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
   const auto size = std::filesystem::file_size(*path, ec);
-  if (ec || size > limit) return std::nullopt;
+  if (ec || size > kFileLimit) return std::nullopt;
   return plat::readFile(*path);
 }
 

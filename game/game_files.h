@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-// The file's bytes, or nothing when it is missing or cannot be read. Files larger than
-// `limit` bytes are not read (nothing).
-std::optional<std::vector<uint8_t>> readGameFile(const char* name, size_t limit);
+// The file's bytes, or nothing when it is missing or cannot be read. A file larger than any
+// the game writes by far (1 MiB) is not read either.
+std::optional<std::vector<uint8_t>> readGameFile(const char* name);
 
 // Replaces the file with `bytes` so that it is either the old file or the whole new one.
 // False on any failure, after a debug line naming the file; the old file then stays.

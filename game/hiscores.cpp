@@ -18,7 +18,7 @@ int LastTypedKey = 0;
 
 // The file's rows, or ten cleared rows when there is none; showing never writes it.
 void readHiScoreTable() {
-  std::optional<std::vector<uint8_t>> bytes = readGameFile(kHiScoreFile, kHiScoreFileSize);
+  std::optional<std::vector<uint8_t>> bytes = readGameFile(kHiScoreFile);
   HiScoreTable = bytes ? readHiScoreFile(bytes->data(), bytes->size())
                        : readHiScoreFile(nullptr, 0);
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr int kSlots = 10;
 constexpr int kSlotNameSize = 256;
 constexpr char kEmptySlot[] = "---";
-constexpr size_t kReplayFileLimit = kReplayHeaderSize + kReplayBufferSize;
 
 // The texts of the ten slots the load and save screens list.
 char ReplaySlotNames[kSlots][kSlotNameSize];
@@ -20,7 +19,7 @@ void slotFileName(char (&name)[32], int slot) { std::snprintf(name, sizeof name,
 
 // A slot file that is whole and sound, or nothing: a damaged file counts as an empty slot.
 std::optional<ReplayFile> readSlotFile(const char* name) {
-  std::optional<std::vector<uint8_t>> bytes = readGameFile(name, kReplayFileLimit);
+  std::optional<std::vector<uint8_t>> bytes = readGameFile(name);
   if (!bytes) return std::nullopt;
   return readReplayFile(bytes->data(), bytes->size());
 }

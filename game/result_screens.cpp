@@ -230,13 +230,14 @@ void GAME::TornScreen() {
   startSurfSong(*this);
 }
 
-// The two-player verdict: a broken board loses, else the higher whole score wins.
-static const char* versusVerdict(const GAME& game) {
-  if (VersusDamage[0] >= 100) return game.GameText[TXT_P2WINS];
-  if (VersusDamage[1] >= 100) return game.GameText[TXT_P1WINS];
-  if (game.RunScore[0] > game.RunScore[1]) return game.GameText[TXT_P1WINS];
-  if (game.RunScore[1] > game.RunScore[0]) return game.GameText[TXT_P2WINS];
-  return game.GameText[TXT_TIE];
+// In two-player versus a broken board loses, else the higher whole score wins.
+const char* GAME::trophyLine() const {
+  if (PlayMode != PLAY_2PVS) return GameText[TXT_YOUWON];
+  if (VersusDamage[0] >= 100) return GameText[TXT_P2WINS];
+  if (VersusDamage[1] >= 100) return GameText[TXT_P1WINS];
+  if (RunScore[0] > RunScore[1]) return GameText[TXT_P1WINS];
+  if (RunScore[1] > RunScore[0]) return GameText[TXT_P2WINS];
+  return GameText[TXT_TIE];
 }
 
 void GAME::B4Trophy() {
@@ -264,8 +265,7 @@ void GAME::B4Trophy() {
   TrophySpin = 0;
   Vx.VX_LoadBkg(0, "podium.bmp");
   State = ST_TROPHY;
-  const char* text = versus ? versusVerdict(*this) : GameText[TXT_YOUWON];
-  ResultTextWidth = Vx.VX_TextLenFont(text, kFontTitle);
+  ResultTextWidth = Vx.VX_TextLenFont(trophyLine(), kFontTitle);
   PlayASong("***");
   PlayASound("winsfx", 1);
   PlayASound("youwon", 7);
@@ -364,9 +364,13 @@ void GAME::B4ArcadeEndMenu() {
   CueFrame = g.FrameCount + 20;
   DestroyOldData(1);
   Vx.VX_SetFarPlaneEx(FogFar, FogNear, 1.0f);
-  // The beach step runs once per won stage: the menu opens again after a save or a watch.
-  if (OwnReplay || SteppedStage == Stage) return;
-  SteppedStage = Stage;
+  // The beach step runs once per won arcade stage: the menu opens again after a save or a
+  // watch. In versus it moves no counter and runs on every opening.
+  if (OwnReplay) return;
+  if (PlayMode != PLAY_2PVS) {
+    if (SteppedStage == Stage) return;
+    SteppedStage = Stage;
+  }
   if (Menu.SQ_NextBeach()) State = ST_B4TROPHY;
 }
 

@@ -80,6 +80,18 @@ TEST_F(HiScores, DamagedFileShowsAsClearedRows) {
   EXPECT_STREQ(rworld.hiScoreTable[1].Beach, "---");
 }
 
+TEST_F(HiScores, LongerFileKeepsItsTenRows) {
+  HiScoreRows rows = readHiScoreFile(nullptr, 0);
+  rows[9].Score = 5.0f;
+  std::vector<uint8_t> bytes = writeHiScoreFile(rows);
+  bytes.resize(6000, 0xAB);
+  dir.write("QUELMA.HST", std::string(bytes.begin(), bytes.end()));
+  game->State = ST_B4SHOWHISCORE;
+  game->Main();
+  ASSERT_NE(rworld.hiScoreTable, nullptr);
+  EXPECT_EQ(rworld.hiScoreTable[9].Score, 5.0f);
+}
+
 TEST_F(HiScores, HeldKeysAreTypedOnceAloneAndInTurnTogether) {
   game->State = ST_B4ENTERHISCORE;
   game->Main();

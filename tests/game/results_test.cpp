@@ -225,6 +225,23 @@ TEST_F(Tour, VersusTrophyVerdicts) {
   }
 }
 
+// The screens of fixed length: how many ticks each shows and where it leads.
+TEST_F(Tour, TimedScreensLastTheirTicksAndExitByMode) {
+  struct Case { uint8_t setup, mode; int ticks; uint8_t next; } cases[] = {
+      {ST_B4YOULOST, PLAY_CONTEST, 180, ST_B4MAINMENU},
+      {ST_B4YOULOST, PLAY_ARCADE, 180, ST_B4ENTERHISCORE},
+      {ST_B4ARCADEWELLDONE, PLAY_ARCADE, 102, ST_B4ARCADEENDMENU}};
+  for (const Case& c : cases) {
+    game->PlayMode = c.mode;
+    game->State = c.setup;
+    record_.FrameCount = 10;
+    game->Main();
+    ++record_.FrameCount;
+    EXPECT_EQ(runUntilStateChanges(400), c.ticks) << int{c.setup} << "/" << int{c.mode};
+    EXPECT_EQ(game->State, c.next) << int{c.setup} << "/" << int{c.mode};
+  }
+}
+
 using EndMenu = ResultsTest;
 
 TEST_F(EndMenu, BeachStepRunsOncePerWonStage) {
