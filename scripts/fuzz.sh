@@ -21,6 +21,8 @@ cfg:tests/fuzz/corpus/cfg
 ini:tests/fuzz/corpus/ini
 save:tests/fuzz/corpus/save
 text:tests/fuzz/corpus/text
+replay:tests/game/fuzz/corpus_replay
+hiscore:tests/game/fuzz/corpus_hiscore
 "
 wanted=("$@")
 selected=()

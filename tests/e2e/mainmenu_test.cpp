@@ -65,7 +65,7 @@ struct ModeRow {
   const char* name;
   int row;
   bool twoPlayers;
-  int setUp, ride;  // the mode's set-up state and ride state
+  std::vector<int> after;  // the states after the shack: the mode's set-up on to its ride
 };
 void PrintTo(const ModeRow& m, std::ostream* os) { *os << m.name; }
 
@@ -79,8 +79,9 @@ TEST_P(PlayModeRows, ModeRowLeadsThroughTheShackIntoItsRide) {
   ASSERT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const auto states = gameStates(game.readLines("rdebug.txt"));
-  EXPECT_EQ(statesOnly(states),
-            (std::vector<int>{kB4MainMenu, kMainMenu, kB4Shack, kShack, m.setUp, m.ride}));
+  std::vector<int> expected{kB4MainMenu, kMainMenu, kB4Shack, kShack};
+  expected.insert(expected.end(), m.after.begin(), m.after.end());
+  EXPECT_EQ(statesOnly(states), expected);
   ASSERT_GE(states.size(), 4u);
   // The shack is set up on the tick after the menu's Enter went down.
   EXPECT_GE(states[2].second, 20 + 4 * m.row);
@@ -90,9 +91,12 @@ TEST_P(PlayModeRows, ModeRowLeadsThroughTheShackIntoItsRide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlayModeRows,
-    ::testing::Values(ModeRow{"Contest", 0, false, 20, 21}, ModeRow{"Arcade", 1, false, 18, 19},
-                      ModeRow{"Practice", 2, false, 16, 17},
-                      ModeRow{"TwoPlayerVersus", 3, true, 22, 23}),
+    // Contest and arcade show the sponsor screen (48) before the first wave; a contest wave
+    // starts with the catch-wave phase (35, 9).
+    ::testing::Values(ModeRow{"Contest", 0, false, {20, 48, 35, 9}},
+                      ModeRow{"Arcade", 1, false, {18, 48, 19}},
+                      ModeRow{"Practice", 2, false, {16, 17}},
+                      ModeRow{"TwoPlayerVersus", 3, true, {22, 23}}),
     [](const ::testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
 
 // The pause over the practice ride: Escape at tick 200 opens it, a row is chosen.
