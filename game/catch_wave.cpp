@@ -3,7 +3,7 @@
 
 #include "game/commentary.h"
 #include "game/game.h"
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 
 namespace {
 

@@ -2,30 +2,7 @@
 // mapping from one to the other that scoring uses.
 #pragma once
 
-// The events of game message 3; 11, 15, 17, 18 and 21 are sent by the controller itself.
-enum RiderEvent : int {
-  EV_OFFTOP = 1,
-  EV_FSPIN = 2,
-  EV_RSPIN = 3,
-  EV_ELROLLO = 4,     // variants: 0 el rollo, 1 barrel roll, 3 double barrel roll, 4 double el rollo
-  EV_INVAIR = 5,
-  EV_FAIR = 6,        // variant 2: double
-  EV_RAIR = 7,        // variant 2: double
-  EV_ARS = 8,
-  EV_BFLIP = 9,
-  EV_FFLIP = 10,
-  EV_EXCITED = 11,    // a cheer, half the time
-  EV_BADLAND = 12,
-  EV_BACKWARDS = 13,
-  EV_HIT = 14,        // an obstacle hit
-  EV_VERSUSHIT = 15,  // the two riders collide
-  EV_CUTBACK = 16,
-  EV_BORING = 17,
-  EV_BANTER = 18,
-  EV_DROPKNEE = 19,
-  EV_AIRROLL = 20,    // variant 2: double
-  EV_JOSTLE = 21,
-};
+#include "rider/api/ridermessages.h"
 
 // The front end's trick ids (its scoring and trick names are numbered so).
 enum TrickId : int {

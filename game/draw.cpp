@@ -1,7 +1,7 @@
 // The game controller's part of each draw pass: what its current screen shows. Every call
 // only queues or sets engine state; the engine draws and flips after all objects.
 #include "game/game.h"
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // and query codes other objects send it, and its read-only beach and character tables.
 #pragma once
 
+#include "game/api/gamemessages.h"
+#include "rider/api/ridermessages.h"
+
 #include <cstdint>
 
 // The State byte: which method Main runs this tick. Screens come in pairs, a "B4" set-up
@@ -73,42 +76,11 @@ enum Difficulty : uint8_t { DIFF_KOOK = 0, DIFF_AMATEUR = 1, DIFF_PRO = 2 };
 constexpr uint8_t kWaveLeft = 0x25;
 constexpr uint8_t kWaveRight = 0x27;
 
-// Messages to the game controller (vGetInfo(-255, msg, a, b)).
-enum GameMsg : int {
-  GMSG_QUERY = 1,
-  GMSG_RESET = 2,
-  GMSG_EVENT = 3,
-  GMSG_ANNOUNCE = 4,
-  GMSG_P1CONTROLS = 6,
-  GMSG_P2CONTROLS = 7,
-  GMSG_WIPEOUT = 8,
-  GMSG_PRONE = 9,
-};
-
-// Sub-codes of GMSG_QUERY.
-enum GameQuery : int {
-  GQ_WAVETABLE = 1,
-  GQ_PLAYERBYTES = 2,
-  GQ_WAVESECONDS = 3,
-  GQ_PLAYERS = 5,
-  GQ_DIRECTION = 6,
-};
-
 // Messages the game controller sends to other objects.
 constexpr int CMSG_HIDE = 2;       // the crest-particle scene object stops drawing
-constexpr int RMSG_STATS = 29;     // a rider takes its statistics from the mailbox
-constexpr int RMSG_RESET = 2;      // a = 1: the rider starts its ride afresh
-constexpr int RMSG_DIRECTION = 4;  // a = 1 the wave breaks to 0x25, 2 to 0x27
-constexpr int RMSG_LOADTUNING = 10;  // the rider reads its tuning from the current value file
-constexpr int RMSG_CONTROLSET = 12;  // a = 1: the rider reads player 1's controls
-constexpr int RMSG_FREEZE = 26;    // the rider stops while the catch-wave phase runs
-constexpr int RMSG_UNFREEZE = 27;
-constexpr int RMSG_PRIMEANIM = 28; // the rider starts its riding animation
-constexpr int RMSG_CLEARFATIGUE = 31;
-constexpr int RQ_MESHES = 16;      // rider query: InfoResult its character model, InfoResult2 its board
-constexpr int MSG_KILL = 0xFFFF;   // every object but the controller removes itself
 
 // Prototype numbers the controller spawns.
+constexpr int TYPE_SPRAY = 3;
 constexpr int TYPE_SCENE = 5;
 constexpr int TYPE_BUBBLE = 20;
 

@@ -7,7 +7,7 @@
 #include "game/arcade_list.h"
 #include "game/commentary.h"
 #include "game/game.h"
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 
 namespace {
 

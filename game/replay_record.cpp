@@ -7,7 +7,7 @@
 
 #include "game/control_bits.h"
 #include "game/game.h"
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "rider/characters.h"
 #include "rider/ridercore.h"
 
-using namespace rider_game;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;

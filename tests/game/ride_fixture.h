@@ -3,7 +3,7 @@
 // with the mailbox it saw.
 #pragma once
 
-#include "game/rider_messages.h"
+#include "game/game_types.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

@@ -128,34 +128,34 @@ void* fGetInfo(int target, int a, int b, int) {
   if (target != INFO_GAME) return nullptr;
   static float waveTable[32];
   switch (a) {
-    case rider_game::GMSG_QUERY:
-      if (b == rider_game::GQ_WAVETABLE) g.InfoPtr = waveTable;
-      if (b == rider_game::GQ_WAVESECONDS) g.InfoResult = bench.waveSeconds;
-      if (b == rider_game::GQ_DIRECTION) g.InfoResult = bench.direction;
+    case GMSG_QUERY:
+      if (b == GQ_WAVETABLE) g.InfoPtr = waveTable;
+      if (b == GQ_WAVESECONDS) g.InfoResult = bench.waveSeconds;
+      if (b == GQ_DIRECTION) g.InfoResult = bench.direction;
       break;
-    case rider_game::GMSG_EVENT: break;  // booked below with its variant
-    case rider_game::GMSG_ANNOUNCE:
+    case GMSG_EVENT: break;  // booked below with its variant
+    case GMSG_ANNOUNCE:
       g.InfoResult = bench.difficulty;
       g.InfoResult2 = bench.playMode;
       break;
-    case rider_game::GMSG_P1CONTROLS:
-    case rider_game::GMSG_P2CONTROLS: {
+    case GMSG_P1CONTROLS:
+    case GMSG_P2CONTROLS: {
       Controls c = bench.controls(g.FrameCount);
       if (b == 1) g.InfoResult = c.left, g.InfoResult2 = c.right, g.InfoResult3 = c.up,
                   g.InfoResult4 = c.down;
       if (b == 2) g.InfoResult = c.fire0, g.InfoResult2 = c.fire1;
       break;
     }
-    case rider_game::GMSG_RESET:
-    case rider_game::GMSG_WIPEOUT:
-    case rider_game::GMSG_PRONE: bench.gameMessages.push_back(a); break;
+    case GMSG_RESET:
+    case GMSG_WIPEOUT:
+    case GMSG_PRONE: bench.gameMessages.push_back(a); break;
     default: break;
   }
   return nullptr;
 }
 // GMSG_EVENT carries the variant in the third argument.
 void* fGetInfoWithEvents(int target, int a, int b, int c) {
-  if (target == INFO_GAME && a == rider_game::GMSG_EVENT)
+  if (target == INFO_GAME && a == GMSG_EVENT)
     B().events.push_back({b, c, B().record.InfoValue, B().record.FrameCount});
   return fGetInfo(target, a, b, c);
 }

@@ -30,7 +30,7 @@ TEST(EngineWave, ScriptedJumpPitchedToAQuarterTurnWipesOut) {
   EXPECT_EQ(r->State, RS_WIPEDOUT);
   bench.frame(61);
   EXPECT_EQ(r->State, RS_SURFING);
-  EXPECT_EQ(bench.gameMessageCount(rider_game::GMSG_PRONE), 1);
+  EXPECT_EQ(bench.gameMessageCount(GMSG_PRONE), 1);
 }
 
 }  // namespace

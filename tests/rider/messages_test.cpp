@@ -74,7 +74,7 @@ const MessageCase kMessages[] = {
        EXPECT_EQ(r->Direction, 0x27);
        EXPECT_EQ(r->GraceUntil, 560u);
        EXPECT_EQ(r->WavePos, 1234.0f) << "the reset leaves WavePos to message 4";
-       EXPECT_EQ(b.gameMessageCount(rider_game::GMSG_RESET), 1);
+       EXPECT_EQ(b.gameMessageCount(GMSG_RESET), 1);
      }},
     {"PlaybackQueryAnswersZero", [](Bench& b, RIDERCORE*) { b.record.InfoValue = 5.0f; },
      RMSG_PLAYBACKQUERY, 1, 0,

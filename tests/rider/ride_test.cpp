@@ -57,7 +57,7 @@ TEST_P(BadLanding, WipesOutForSixtyOneFrames) {
   }
   EXPECT_EQ(wipedOutFrames, 61);
   EXPECT_EQ(bench.gameMessages,
-            (std::vector<int>{rider_game::GMSG_WIPEOUT, rider_game::GMSG_PRONE}));
+            (std::vector<int>{GMSG_WIPEOUT, GMSG_PRONE}));
   EXPECT_EQ(r->ImmuneFrames, GetParam().immunity);
   EXPECT_EQ(r->Yaw, 0.0f);
 }

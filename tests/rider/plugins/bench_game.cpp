@@ -65,20 +65,20 @@ class BENCHGAME : public OBJBASE {
     VTRACE("BENCHGAME::SendInfo");
     _globals& g = *HostGlobals;
     switch (message) {
-      case rider_game::GMSG_QUERY:
-        if (a == rider_game::GQ_WAVETABLE) g.InfoPtr = waveTable_;
-        if (a == rider_game::GQ_WAVESECONDS) g.InfoResult = 60;
-        if (a == rider_game::GQ_DIRECTION) g.InfoResult = 0x25;
+      case GMSG_QUERY:
+        if (a == GQ_WAVETABLE) g.InfoPtr = waveTable_;
+        if (a == GQ_WAVESECONDS) g.InfoResult = 60;
+        if (a == GQ_DIRECTION) g.InfoResult = 0x25;
         break;
-      case rider_game::GMSG_EVENT:
+      case GMSG_EVENT:
         HostCalls->vDOUT("rider event %d %d %.1f", a, b, double(g.InfoValue));
         break;
-      case rider_game::GMSG_ANNOUNCE:
+      case GMSG_ANNOUNCE:
         g.InfoResult = 1;
         g.InfoResult2 = envInt("BENCHGAME_MODE", 17);
         break;
-      case rider_game::GMSG_P1CONTROLS:
-      case rider_game::GMSG_P2CONTROLS: {
+      case GMSG_P1CONTROLS:
+      case GMSG_P2CONTROLS: {
         int tick = g.FrameCount;
         bool onFace = rider_ && !rider_->InAir;
         int left = tick >= 20 && tick < 45 && onFace;
@@ -90,8 +90,8 @@ class BENCHGAME : public OBJBASE {
         if (a == 2) g.InfoResult = air, g.InfoResult2 = 0;
         break;
       }
-      case rider_game::GMSG_WIPEOUT: HostCalls->vDOUT("rider wipeout ended"); break;
-      case rider_game::GMSG_PRONE: HostCalls->vDOUT("rider prone"); break;
+      case GMSG_WIPEOUT: HostCalls->vDOUT("rider wipeout ended"); break;
+      case GMSG_PRONE: HostCalls->vDOUT("rider prone"); break;
       default: break;
     }
     (void)c;

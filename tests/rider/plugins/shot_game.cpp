@@ -65,17 +65,17 @@ class SHOTGAME : public OBJBASE {
   void* SendInfo(int message, int a, int b, int) override {
     _globals& g = *HostGlobals;
     switch (message) {
-      case rider_game::GMSG_QUERY:
-        if (a == rider_game::GQ_WAVETABLE) g.InfoPtr = WaveTable;
-        if (a == rider_game::GQ_WAVESECONDS) g.InfoResult = 60;
-        if (a == rider_game::GQ_DIRECTION) g.InfoResult = kDirLeft;
+      case GMSG_QUERY:
+        if (a == GQ_WAVETABLE) g.InfoPtr = WaveTable;
+        if (a == GQ_WAVESECONDS) g.InfoResult = 60;
+        if (a == GQ_DIRECTION) g.InfoResult = kDirLeft;
         break;
-      case rider_game::GMSG_ANNOUNCE:
+      case GMSG_ANNOUNCE:
         g.InfoResult = 1;
         g.InfoResult2 = PLAY_PRACTICE;
         break;
-      case rider_game::GMSG_P1CONTROLS:
-      case rider_game::GMSG_P2CONTROLS:
+      case GMSG_P1CONTROLS:
+      case GMSG_P2CONTROLS:
         // Nothing held.
         g.InfoResult = g.InfoResult2 = g.InfoResult3 = g.InfoResult4 = 0;
         (void)b;
