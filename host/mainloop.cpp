@@ -115,7 +115,9 @@ void Test4INIFile() {
   HBLOCK("check 4 INI");
   FILE* ini = plat::openCI(sINIFile, "r");
   if (!ini) {
-    plat::spawnDetached("CONFIG.EXE");
+    // Without the set-up program next to the game the player still learns what is missing.
+    if (!plat::spawnDetached("CONFIG.EXE"))
+      std::fprintf(stderr, "INI file %s missing; run the set-up program\n", sINIFile);
     plat::exitProcess(0);
   }
   std::fclose(ini);

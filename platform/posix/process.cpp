@@ -93,7 +93,7 @@ bool spawnDetached(const std::string& gameProgramName) {
       if (::realpath(found->c_str(), real) && spawn(real, {}, false)) return true;
     }
   }
-  std::fprintf(stderr, "%s is not installed next to the game.\n", gameProgramName.c_str());
+  note("SPAWN " + gameProgramName + " (not found next to the game)");
   return false;
 }
 
