@@ -108,7 +108,13 @@ RunResult GameFolder::run(const RunOptions& options) const {
   env.emplace_back("VORLIX_ENGINE_ERRORS=engine.err");
   for (const auto& [name, value] : options.env) env.emplace_back(name + "=" + value);
 
-  const int child = gamerun::start(path(), env, file("stdout.txt"), file("stderr.txt"));
+  // A windowed run gets a display of its own: the game pauses while its window is not the
+  // active one, and on a shared display other tests' windows take the focus.
+  std::vector<std::string> wrapper;
+  if (!options.screenshots.empty() && std::system("command -v xvfb-run > /dev/null 2>&1") == 0)
+    wrapper = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"};
+  const int child =
+      gamerun::start(path(), env, file("stdout.txt"), file("stderr.txt"), wrapper);
   std::function<bool()> until;
   if (!options.endWhenFileExists.empty())
     until = [this, &options] { return exists(options.endWhenFileExists); };

@@ -87,7 +87,8 @@ void populate(const std::string& from, const std::string& to) {
 }
 
 int start(const std::string& folder, const std::vector<std::string>& env,
-          const std::string& outFile, const std::string& errFile) {
+          const std::string& outFile, const std::string& errFile,
+          const std::vector<std::string>& wrapper) {
   std::vector<std::string> all;
   for (char** e = environ; *e; ++e)
     if (!steersARun(*e)) all.emplace_back(*e);
@@ -106,8 +107,16 @@ int start(const std::string& folder, const std::vector<std::string>& env,
     if (out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(127);
     dup2(out, 1);
     dup2(err, 2);
-    char* argv[] = {const_cast<char*>("./vorlix98"), nullptr};
-    execve(program.c_str(), argv, envp.data());
+    if (wrapper.empty()) {
+      char* argv[] = {const_cast<char*>("./vorlix98"), nullptr};
+      execve(program.c_str(), argv, envp.data());
+    } else {
+      std::vector<char*> argv;
+      for (const std::string& a : wrapper) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(const_cast<char*>("./vorlix98"));
+      argv.push_back(nullptr);
+      execvpe(argv[0], argv.data(), envp.data());
+    }
     _exit(127);
   }
   setpgid(child, child);
