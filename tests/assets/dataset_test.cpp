@@ -256,6 +256,23 @@ TEST_F(EngineOnData, BackgroundsAreFullScreenBitmaps) {
   }
 }
 
+// The options screens write white rows and values over the sky of bkg1.bmp; the sun must
+// not stand behind them.
+TEST_F(EngineOnData, SunStaysClearOfTheOptionsRows) {
+  const std::vector<uint8_t> b = readBytes(staged("bkg1.bmp"));
+  vx::formats::Image image;
+  std::string error;
+  ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << error;
+  ASSERT_EQ(image.width, 640);
+  int bright = 0;
+  for (int y = 95; y < 280; ++y)
+    for (int x = 220; x < 530; ++x) {
+      const uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+      bright += p[0] > 200 && p[1] > 200 && p[2] > 170;
+    }
+  EXPECT_EQ(bright, 0);
+}
+
 // The engine itself loads the two property files, textures and all, in the screenshot tests
 // (look_test.cpp): loading textures starts the system's graphics libraries, which a leak
 // checker cannot trace in a headless program.

@@ -40,8 +40,11 @@ void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach) {
   const int horizon = static_cast<int>(h * 0.48);
   for (int y = 0; y < horizon; ++y)
     c.rect(0, y, w, 1, mix(p.skyTop, p.horizon, static_cast<double>(y) / horizon));
-  c.disc(w * rng.range(0.6, 0.85), horizon * rng.range(0.3, 0.6), h * 0.07, p.sun, 3);
-  c.disc(w * 0.75, horizon * 0.45, h * 0.16, {p.sun.r, p.sun.g, p.sun.b, 40}, 40);
+  // The sun stands high in the right-hand corner: menus write white rows and values across
+  // the middle of the sky, and a bright disc behind them makes them unreadable.
+  const double sunX = w * rng.range(0.86, 0.92), sunY = horizon * rng.range(0.15, 0.3);
+  c.disc(sunX, sunY, h * 0.07, p.sun, 3);
+  c.disc(sunX, sunY, h * 0.12, {p.sun.r, p.sun.g, p.sun.b, 40}, 30);
   for (int y = horizon; y < h; ++y)
     c.rect(0, y, w, 1, mix(mix(p.sea, p.horizon, 0.4), p.sea, static_cast<double>(y - horizon) / (h - horizon) * 1.5));
   // Swell lines: thin foam crests, closer and thicker toward the viewer.
