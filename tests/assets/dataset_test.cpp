@@ -273,6 +273,35 @@ TEST_F(EngineOnData, SunStaysClearOfTheOptionsRows) {
   EXPECT_EQ(bright, 0);
 }
 
+// Table screens write their column headings in the top band, left and right of the title,
+// and the rows from x 30 to 620: no sun in that band, and the panel holds the rows.
+TEST_F(EngineOnData, TableScreensKeepTheirTopBandDarkAndThePanelWide) {
+  for (const char* name : {"trickbkg.bmp", "highscore.bmp", "replay.bmp", "podium.bmp", "Heat.bmp",
+                           "tournament.bmp"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << name << error;
+    ASSERT_EQ(image.width, 640) << name;
+    const auto at = [&](int x, int y) {
+      return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+    };
+    int bright = 0;
+    for (int y = 0; y < 68; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (x >= 190 && x < 450) continue;  // the screen's own title
+        const uint8_t* p = at(x, y);
+        bright += p[0] > 200 && p[1] > 200 && p[2] > 170;
+      }
+    EXPECT_EQ(bright, 0) << name;
+    // The panel's light frame stands left of the first column and right of the last: no
+    // vertical light line between x 26 and 618.
+    const auto light = [](const uint8_t* p) { return p[0] > 150 && p[1] > 150 && p[2] > 150; };
+    for (int x = 26; x < 619; ++x)
+      EXPECT_FALSE(light(at(x, 200)) && light(at(x, 300))) << name << " frame at x " << x;
+  }
+}
+
 // The engine itself loads the two property files, textures and all, in the screenshot tests
 // (look_test.cpp): loading textures starts the system's graphics libraries, which a leak
 // checker cannot trace in a headless program.

@@ -34,7 +34,8 @@ Palette paletteFor(int k) {
 }
 
 // Sky, sun, sea with rolling swell lines and a strip of beach: the look of every screen.
-void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach) {
+// Screens with a table leave the sun out: their column headings fill the whole top band.
+void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach, bool sun = true) {
   Rng rng(seed);
   const int w = c.width(), h = c.height();
   const int horizon = static_cast<int>(h * 0.48);
@@ -43,8 +44,10 @@ void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach) {
   // The sun stands high in the right-hand corner: menus write white rows and values across
   // the middle of the sky, and a bright disc behind them makes them unreadable.
   const double sunX = w * rng.range(0.86, 0.92), sunY = horizon * rng.range(0.15, 0.3);
-  c.disc(sunX, sunY, h * 0.07, p.sun, 3);
-  c.disc(sunX, sunY, h * 0.12, {p.sun.r, p.sun.g, p.sun.b, 40}, 30);
+  if (sun) {
+    c.disc(sunX, sunY, h * 0.07, p.sun, 3);
+    c.disc(sunX, sunY, h * 0.12, {p.sun.r, p.sun.g, p.sun.b, 40}, 30);
+  }
   for (int y = horizon; y < h; ++y)
     c.rect(0, y, w, 1, mix(mix(p.sea, p.horizon, 0.4), p.sea, static_cast<double>(y - horizon) / (h - horizon) * 1.5));
   // Swell lines: thin foam crests, closer and thicker toward the viewer.
@@ -90,9 +93,10 @@ Asset background(const std::string& name, int palette, bool beach, std::string t
 Asset panelBackground(const std::string& name, int palette, std::string title) {
   return {name, [=](const Sources& s) {
             Canvas c(640, 480);
-            paintScene(c, hashName(name), paletteFor(palette), true);
-            c.rect(40, 70, 560, 370, {0, 20, 50, 140});
-            c.frame(40, 70, 560, 370, 3, {255, 255, 255, 160});
+            paintScene(c, hashName(name), paletteFor(palette), true, false);
+            // Wide enough for the trick list, whose columns run from x 30 to 620.
+            c.rect(16, 70, 608, 370, {0, 20, 50, 140});
+            c.frame(16, 70, 608, 370, 3, {255, 255, 255, 160});
             if (!title.empty()) shadowText(c, s.bold, title, 320, 52, 36, kWhite, 1);
             return encodeBmp(c);
           }};
