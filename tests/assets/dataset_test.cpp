@@ -302,6 +302,24 @@ TEST_F(EngineOnData, TableScreensKeepTheirTopBandDarkAndThePanelWide) {
   }
 }
 
+// The high-score and replay lists write their own titles at the top centre: their
+// backgrounds carry none, or the two titles are drawn over each other.
+TEST_F(EngineOnData, ListScreenBackgroundsLeaveTheTitleToTheList) {
+  for (const char* name : {"highscore.bmp", "replay.bmp"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << name << error;
+    int white = 0;
+    for (int y = 15; y < 65; ++y)
+      for (int x = 200; x < 440; ++x) {
+        const uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+        white += p[0] > 235 && p[1] > 235 && p[2] > 235;
+      }
+    EXPECT_EQ(white, 0) << name;
+  }
+}
+
 // The engine itself loads the two property files, textures and all, in the screenshot tests
 // (look_test.cpp): loading textures starts the system's graphics libraries, which a leak
 // checker cannot trace in a headless program.

@@ -180,8 +180,9 @@ void addPictures(std::vector<Asset>& out) {
   out.push_back(background("exit_02.bmp", 2, false, "See you in the surf", ""));
   out.push_back(background("bkg1.bmp", 2, false, "", ""));
   out.push_back(panelBackground("trickbkg.bmp", 3, "Tricks"));
-  out.push_back(panelBackground("highscore.bmp", 0, "High Scores"));
-  out.push_back(panelBackground("replay.bmp", 2, "Replays"));
+  // The list library writes the titles of these two screens itself (from the language file).
+  out.push_back(panelBackground("highscore.bmp", 0, ""));
+  out.push_back(panelBackground("replay.bmp", 2, ""));
   out.push_back(panelBackground("podium.bmp", 1, "Judges"));
   out.push_back(panelBackground("Heat.bmp", 3, "Heat Results"));
   out.push_back(panelBackground("tournament.bmp", 0, "Tour Ladder"));
