@@ -161,7 +161,7 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
 TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
   script += tapAt(70, kEnter) + tapAt(77, 'F') + "@130 window close\n";
-  play(script, {{100, "tour_shack_two_players.png"}});
+  play(script, {{85, "tour_shack_two_players.png"}});
   if (HasFailure()) return;
 
   const Picture& split = shot("tour_shack_two_players.png");
@@ -170,8 +170,71 @@ TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   EXPECT_GT(split.count(225, 240, 420, 276, light), 40) << "no title in the bottom half";
   EXPECT_GT(split.count(0, 0, 60, 40, red), 30) << "no face of player 1 at the top";
   EXPECT_GT(split.count(580, 240, 640, 280, green), 30) << "no face of player 2 at the bottom";
-  EXPECT_GT(split.count(495, 80, 565, 200, white), 50) << "no stats in the top half";
-  EXPECT_GT(split.count(495, 320, 565, 440, white), 50) << "no stats in the bottom half";
+  // Each half's stat rows (a stage that slides in draws them dimmed at first).
+  const auto grey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
+  EXPECT_GT(split.count(410, 60, 565, 200, grey), 100) << "no stats in the top half";
+  EXPECT_GT(split.count(410, 300, 565, 440, grey), 100) << "no stats in the bottom half";
+}
+
+TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
+  // Options (fifth row), then its second row; the Enter is still held as the table opens.
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
+                       tapAt(36, kEnter) + tapAt(90, kDown) + tapAt(94, kEnter) +
+                       "@200 window close\n";
+  play(script, {{160, "tour_high_scores.png"}});
+  if (HasFailure()) return;
+
+  const Picture& table = shot("tour_high_scores.png");
+  EXPECT_GT(table.count(210, 15, 430, 45, white), 150) << "no title";
+  // One title: the band just under it holds no second one.
+  EXPECT_LT(table.count(210, 45, 430, 68, white), 30) << "a second title under the first";
+  for (int row = 0; row < 10; ++row) {
+    const int y = 82 + 36 * row;
+    EXPECT_GT(table.count(475, y, 540, y + 22, white), 40) << "no score in row " << row;
+  }
+  EXPECT_LT(table.count(230, 100, 410, 140, yellow), 20) << "the main menu still drawn";
+}
+
+// The first keys of a mode from the main menu: its row, then Enter through the shack's
+// stages 40 ticks apart.
+std::string intoMode(int row) {
+  std::string script;
+  int at = 20;
+  for (int i = 0; i < row; ++i, at += 4) script += tapAt(at, kDown);
+  script += tapAt(at, kEnter);
+  for (int enter : {70, 110, 150, 190, 230}) script += tapAt(enter, kEnter);
+  return script;
+}
+
+TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
+  // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
+  play(intoMode(1) + "@500 window close\n",
+       {{290, "tour_arcade_stage.png"}, {450, "tour_arcade_ride.png"}});
+  if (HasFailure()) return;
+
+  const Picture& stage = shot("tour_arcade_stage.png");
+  EXPECT_GT(stage.count(200, 45, 440, 105, white), 300) << "no stage title";
+  EXPECT_GT(stage.count(250, 420, 390, 448, white), 60) << "no loading line";
+
+  const Picture& ride = shot("tour_arcade_ride.png");
+  EXPECT_GT(ride.colours(), 20) << "a cleared screen";
+  EXPECT_GT(ride.count(270, 2, 370, 32, [](const uint8_t* p) {
+              return p[0] > 180 && p[1] < 140 && p[2] < 140;
+            }), 40) << "no ride clock";
+  EXPECT_GT(ride.count(540, 452, 632, 474, yellow), 40) << "no beach count";
+  EXPECT_GT(ride.count(5, 8, 40, 32, light), 20) << "no player label";
+  EXPECT_LT(ride.count(200, 150, 440, 340, yellow), 20) << "a menu over the ride";
+}
+
+TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
+  play(intoMode(0) + "@460 window close\n", {{400, "tour_catch_wave.png"}});
+  if (HasFailure()) return;
+
+  const Picture& phase = shot("tour_catch_wave.png");
+  EXPECT_GT(phase.colours(), 20) << "a cleared screen";
+  EXPECT_GT(phase.count(0, 8, 120, 28, yellow), 60) << "no counted-waves heading";
+  EXPECT_GT(phase.count(40, 28, 90, 80, white), 40) << "no counted wave scores";
+  EXPECT_GT(phase.count(460, 442, 625, 465, green), 60) << "no ranking hint";
 }
 
 }  // namespace
