@@ -60,7 +60,7 @@ constexpr int kRowTop = 100, kRowStep = 48;
 
 TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlighted) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
-                       tapAt(36, kEnter) + "@110 window close\n";
+                       tapAt(36, kEnter) + "@200 window close\n";
   play(script, {{15, "tour_main_menu.png"}, {80, "tour_main_options.png"}});
   if (HasFailure()) return;
 
@@ -114,16 +114,20 @@ TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
-  // Practice (third row); Enter joins player 1, chooses the rider, the board and the beach,
-  // 40 ticks apart; Escape pauses the ride, the second row opens the trick list.
+  // Practice (third row); Enter joins player 1, chooses the rider and the board; Escape
+  // pauses the ride, the second row opens the trick list. Loading the shack and the ride
+  // makes the game drop frames to catch up, so flips fall behind ticks: each picture is
+  // taken soon after its screen begins, and every screen stands long after that.
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
-  for (int at : {70, 110, 150, 190, 230, 270}) script += tapAt(at, kEnter);
-  script += tapAt(380, kEsc) + tapAt(430, kDown) + tapAt(440, kEnter) + "@530 window close\n";
-  play(script, {{90, "tour_shack_rider.png"},
-                {130, "tour_shack_board.png"},
-                {330, "tour_practice_ride.png"},
-                {405, "tour_pause.png"},
-                {480, "tour_trick_list.png"}});
+  // Loading the shack's models in a sanitizer build costs the most: the rider stage stands
+  // over 300 ticks.
+  for (int at : {70, 400, 530, 570, 610}) script += tapAt(at, kEnter);
+  script += tapAt(820, kEsc) + tapAt(960, kDown) + tapAt(970, kEnter) + "@1150 window close\n";
+  play(script, {{85, "tour_shack_rider.png"},
+                {415, "tour_shack_board.png"},
+                {680, "tour_practice_ride.png"},
+                {835, "tour_pause.png"},
+                {985, "tour_trick_list.png"}});
   if (HasFailure()) return;
 
   // Rider stage: player 1's face at the top left, six stat bars on the right.
@@ -160,8 +164,8 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
 
 TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
-  script += tapAt(70, kEnter) + tapAt(77, 'F') + "@130 window close\n";
-  play(script, {{85, "tour_shack_two_players.png"}});
+  script += tapAt(70, kEnter) + tapAt(77, 'F') + "@300 window close\n";
+  play(script, {{150, "tour_shack_two_players.png"}});
   if (HasFailure()) return;
 
   const Picture& split = shot("tour_shack_two_players.png");
@@ -180,8 +184,8 @@ TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
   // Options (fifth row), then its second row; the Enter is still held as the table opens.
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
                        tapAt(36, kEnter) + tapAt(90, kDown) + tapAt(94, kEnter) +
-                       "@200 window close\n";
-  play(script, {{160, "tour_high_scores.png"}});
+                       "@300 window close\n";
+  play(script, {{130, "tour_high_scores.png"}});
   if (HasFailure()) return;
 
   const Picture& table = shot("tour_high_scores.png");
@@ -208,8 +212,8 @@ std::string intoMode(int row) {
 
 TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
   // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
-  play(intoMode(1) + "@500 window close\n",
-       {{290, "tour_arcade_stage.png"}, {450, "tour_arcade_ride.png"}});
+  play(intoMode(1) + "@650 window close\n",
+       {{245, "tour_arcade_stage.png"}, {420, "tour_arcade_ride.png"}});
   if (HasFailure()) return;
 
   const Picture& stage = shot("tour_arcade_stage.png");
@@ -227,7 +231,7 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
 }
 
 TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
-  play(intoMode(0) + "@460 window close\n", {{400, "tour_catch_wave.png"}});
+  play(intoMode(0) + "@600 window close\n", {{380, "tour_catch_wave.png"}});
   if (HasFailure()) return;
 
   const Picture& phase = shot("tour_catch_wave.png");
