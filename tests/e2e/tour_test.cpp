@@ -114,30 +114,30 @@ TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
-  // Practice (third row); Enter joins player 1, chooses the rider and the board; Escape
+  // Practice (third row); Enter chooses the rider and the board; Escape
   // pauses the ride, the second row opens the trick list. Loading the shack and the ride
   // makes the game drop frames to catch up, so flips fall behind ticks: each picture is
   // taken soon after its screen begins, and every screen stands long after that.
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
   // Loading the shack's models in a sanitizer build costs the most: the rider stage stands
   // over 300 ticks.
-  for (int at : {70, 400, 530, 570, 610}) script += tapAt(at, kEnter);
+  for (int at : {200, 400, 530, 570, 610}) script += tapAt(at, kEnter);
   script += tapAt(820, kEsc) + tapAt(960, kDown) + tapAt(970, kEnter) + "@1150 window close\n";
-  play(script, {{85, "tour_shack_rider.png"},
-                {415, "tour_shack_board.png"},
+  play(script, {{55, "tour_shack_rider.png"},
+                {300, "tour_shack_board.png"},
                 {680, "tour_practice_ride.png"},
                 {835, "tour_pause.png"},
                 {985, "tour_trick_list.png"}});
   if (HasFailure()) return;
 
-  // Rider stage: player 1's face at the top left, six stat bars on the right.
+  // Rider stage, before any key: six stat bars on the right.
   const Picture& rider = shot("tour_shack_rider.png");
-  EXPECT_GT(rider.count(0, 0, 64, 64, red), 100) << "no player face";
   EXPECT_GT(rider.count(215, 10, 430, 45, light), 60) << "no stage title";
   EXPECT_GT(rider.count(435, 175, 555, 315, white), 100) << "no stat bars";
   EXPECT_GT(rider.count(435, 330, 555, 400, white), 50) << "fewer than six rider stats";
-  // Board stage: four stat bars only.
+  // Board stage: player 1's face at the top left, four stat bars only.
   const Picture& board = shot("tour_shack_board.png");
+  EXPECT_GT(board.count(0, 0, 64, 64, red), 100) << "no player face";
   EXPECT_GT(board.count(435, 175, 555, 315, white), 100) << "no stat bars";
   EXPECT_LT(board.count(435, 330, 555, 400, white), 20) << "rider stats on the board stage";
 
