@@ -15,6 +15,9 @@ constexpr int kVkEnter = 13, kVkEscape = 27;
 HiScoreRows HiScoreTable;
 _HiScore NewHiScore;
 int LastTypedKey = 0;
+// The table screen leaves on a press made while it shows: the Enter that chose it from the
+// menu is still held for a tick or two, and must not close it at once.
+bool HiScoreFireReleased = false;
 
 // The file's rows, or ten cleared rows when there is none; showing never writes it.
 void readHiScoreTable() {
@@ -44,6 +47,7 @@ static void openHiScoreScreen(GAME& game, uint8_t next) {
   HostGlobals->GameState = GS_FROZEN;
   game.Vx.VX_LoadBkg(1, "highscore.bmp");
   readHiScoreTable();
+  HiScoreFireReleased = false;
   game.Tally.RHS_InitHighScores(kHiScoreRows, HiScoreTable.data(), 0, kFontText, kFontShadow,
                                 kFontTitle);
   game.State = next;
@@ -59,7 +63,8 @@ void GAME::ShowHiScore() {
   ListControls c = listControls(0);
   const int fire = c.Fire0;  // the held value: the library writes the press edge back
   Tally.RHS_HighScoresLogic(&c, nullptr);
-  if (fire) State = ST_B4MAINMENU;
+  if (!fire) HiScoreFireReleased = true;
+  else if (HiScoreFireReleased) State = ST_B4MAINMENU;
 }
 
 void GAME::B4EnterHiScore() {

@@ -256,6 +256,70 @@ TEST_F(EngineOnData, BackgroundsAreFullScreenBitmaps) {
   }
 }
 
+// The options screens write white rows and values over the sky of bkg1.bmp; the sun must
+// not stand behind them.
+TEST_F(EngineOnData, SunStaysClearOfTheOptionsRows) {
+  const std::vector<uint8_t> b = readBytes(staged("bkg1.bmp"));
+  vx::formats::Image image;
+  std::string error;
+  ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << error;
+  ASSERT_EQ(image.width, 640);
+  int bright = 0;
+  for (int y = 95; y < 280; ++y)
+    for (int x = 220; x < 530; ++x) {
+      const uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+      bright += p[0] > 200 && p[1] > 200 && p[2] > 170;
+    }
+  EXPECT_EQ(bright, 0);
+}
+
+// Table screens write their column headings in the top band, left and right of the title,
+// and the rows from x 30 to 620: no sun in that band, and the panel holds the rows.
+TEST_F(EngineOnData, TableScreensKeepTheirTopBandDarkAndThePanelWide) {
+  for (const char* name : {"trickbkg.bmp", "highscore.bmp", "replay.bmp", "podium.bmp", "Heat.bmp",
+                           "tournament.bmp"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << name << error;
+    ASSERT_EQ(image.width, 640) << name;
+    const auto at = [&](int x, int y) {
+      return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+    };
+    int bright = 0;
+    for (int y = 0; y < 68; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (x >= 190 && x < 450) continue;  // the screen's own title
+        const uint8_t* p = at(x, y);
+        bright += p[0] > 200 && p[1] > 200 && p[2] > 170;
+      }
+    EXPECT_EQ(bright, 0) << name;
+    // The panel's light frame stands left of the first column and right of the last: no
+    // vertical light line between x 26 and 618.
+    const auto light = [](const uint8_t* p) { return p[0] > 150 && p[1] > 150 && p[2] > 150; };
+    for (int x = 26; x < 619; ++x)
+      EXPECT_FALSE(light(at(x, 200)) && light(at(x, 300))) << name << " frame at x " << x;
+  }
+}
+
+// The high-score and replay lists write their own titles at the top centre: their
+// backgrounds carry none, or the two titles are drawn over each other.
+TEST_F(EngineOnData, ListScreenBackgroundsLeaveTheTitleToTheList) {
+  for (const char* name : {"highscore.bmp", "replay.bmp"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << name << error;
+    int white = 0;
+    for (int y = 15; y < 65; ++y)
+      for (int x = 200; x < 440; ++x) {
+        const uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+        white += p[0] > 235 && p[1] > 235 && p[2] > 235;
+      }
+    EXPECT_EQ(white, 0) << name;
+  }
+}
+
 // The engine itself loads the two property files, textures and all, in the screenshot tests
 // (look_test.cpp): loading textures starts the system's graphics libraries, which a leak
 // checker cannot trace in a headless program.

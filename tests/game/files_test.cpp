@@ -48,6 +48,24 @@ TEST_F(HiScores, ShowingWritesNothingAndEndsOnHeldEnter) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("QUELMA.HST")));
 }
 
+// The menu's Enter that opened the table is still held on its first ticks: the table stays
+// until Enter is let go and pressed again.
+TEST_F(HiScores, EnterHeldFromTheMenuDoesNotCloseTheTable) {
+  world.keysDown = {13};
+  game->State = ST_B4SHOWHISCORE;
+  game->Main();
+  for (int tick = 0; tick < 3; ++tick) {
+    game->Main();
+    EXPECT_EQ(game->State, ST_SHOWHISCORE) << "held Enter closed the table on tick " << tick;
+  }
+  world.keysDown.clear();
+  game->Main();
+  EXPECT_EQ(game->State, ST_SHOWHISCORE);
+  world.keysDown = {13};
+  game->Main();
+  EXPECT_EQ(game->State, ST_B4MAINMENU);
+}
+
 TEST_F(HiScores, FirstEntryCreatesTheFileAndTheSecondRereadsIt) {
   for (int run = 0; run < 2; ++run) {
     game->RunScore[0] = 100 * (run + 1);

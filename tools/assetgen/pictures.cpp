@@ -34,14 +34,20 @@ Palette paletteFor(int k) {
 }
 
 // Sky, sun, sea with rolling swell lines and a strip of beach: the look of every screen.
-void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach) {
+// Screens with a table leave the sun out: their column headings fill the whole top band.
+void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach, bool sun = true) {
   Rng rng(seed);
   const int w = c.width(), h = c.height();
   const int horizon = static_cast<int>(h * 0.48);
   for (int y = 0; y < horizon; ++y)
     c.rect(0, y, w, 1, mix(p.skyTop, p.horizon, static_cast<double>(y) / horizon));
-  c.disc(w * rng.range(0.6, 0.85), horizon * rng.range(0.3, 0.6), h * 0.07, p.sun, 3);
-  c.disc(w * 0.75, horizon * 0.45, h * 0.16, {p.sun.r, p.sun.g, p.sun.b, 40}, 40);
+  // The sun stands high in the right-hand corner: menus write white rows and values across
+  // the middle of the sky, and a bright disc behind them makes them unreadable.
+  const double sunX = w * rng.range(0.86, 0.92), sunY = horizon * rng.range(0.15, 0.3);
+  if (sun) {
+    c.disc(sunX, sunY, h * 0.07, p.sun, 3);
+    c.disc(sunX, sunY, h * 0.12, {p.sun.r, p.sun.g, p.sun.b, 40}, 30);
+  }
   for (int y = horizon; y < h; ++y)
     c.rect(0, y, w, 1, mix(mix(p.sea, p.horizon, 0.4), p.sea, static_cast<double>(y - horizon) / (h - horizon) * 1.5));
   // Swell lines: thin foam crests, closer and thicker toward the viewer.
@@ -87,9 +93,10 @@ Asset background(const std::string& name, int palette, bool beach, std::string t
 Asset panelBackground(const std::string& name, int palette, std::string title) {
   return {name, [=](const Sources& s) {
             Canvas c(640, 480);
-            paintScene(c, hashName(name), paletteFor(palette), true);
-            c.rect(40, 70, 560, 370, {0, 20, 50, 140});
-            c.frame(40, 70, 560, 370, 3, {255, 255, 255, 160});
+            paintScene(c, hashName(name), paletteFor(palette), true, false);
+            // Wide enough for the trick list, whose columns run from x 30 to 620.
+            c.rect(16, 70, 608, 370, {0, 20, 50, 140});
+            c.frame(16, 70, 608, 370, 3, {255, 255, 255, 160});
             if (!title.empty()) shadowText(c, s.bold, title, 320, 52, 36, kWhite, 1);
             return encodeBmp(c);
           }};
@@ -173,8 +180,9 @@ void addPictures(std::vector<Asset>& out) {
   out.push_back(background("exit_02.bmp", 2, false, "See you in the surf", ""));
   out.push_back(background("bkg1.bmp", 2, false, "", ""));
   out.push_back(panelBackground("trickbkg.bmp", 3, "Tricks"));
-  out.push_back(panelBackground("highscore.bmp", 0, "High Scores"));
-  out.push_back(panelBackground("replay.bmp", 2, "Replays"));
+  // The list library writes the titles of these two screens itself (from the language file).
+  out.push_back(panelBackground("highscore.bmp", 0, ""));
+  out.push_back(panelBackground("replay.bmp", 2, ""));
   out.push_back(panelBackground("podium.bmp", 1, "Judges"));
   out.push_back(panelBackground("Heat.bmp", 3, "Heat Results"));
   out.push_back(panelBackground("tournament.bmp", 0, "Tour Ladder"));

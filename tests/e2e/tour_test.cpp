@@ -1,0 +1,244 @@
+// The screenshot tour: the built game played by script in a real window, the frames a player
+// sees written as pictures (kept in the build's tour folder) and checked by pixel probes:
+// something of the expected colour where it belongs, nothing where it does not.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "tests/e2e/tour.h"
+
+namespace {
+
+using namespace tour;
+using e2e::kDown;
+using e2e::kEnter;
+using e2e::kEsc;
+using e2e::kF1;
+
+bool red(const uint8_t* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
+bool bright(const uint8_t* p) { return p[0] > 180 && p[1] > 180 && p[2] > 150; }
+bool light(const uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
+
+// Whether some 12 by 12 block inside the rectangle is all of one colour class: a filled
+// shape, which the strokes of text never make.
+bool solidBlock(const Picture& p, int x0, int y0, int x1, int y1,
+                const std::function<bool(const uint8_t*)>& is) {
+  constexpr int kSide = 12;
+  for (int y = y0; y + kSide <= y1; y += 3)
+    for (int x = x0; x + kSide <= x1; x += 3)
+      if (p.count(x, y, x + kSide, y + kSide, is) == kSide * kSide) return true;
+  return false;
+}
+
+class ScreenshotTour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+      GTEST_SKIP() << "no xvfb-run for a virtual display";
+  }
+  // Runs the script and returns the pictures, every one of `shots` written.
+  const Outcome& play(const std::string& script, const Shots& shots) {
+    outcome_ = run(game_, script, shots);
+    EXPECT_TRUE(outcome_.ran) << outcome_.why;
+    for (const auto& [flip, name] : shots)
+      EXPECT_TRUE(outcome_.pictures.count(name)) << name << " (flip " << flip << ") missing";
+    return outcome_;
+  }
+  const Picture& shot(const std::string& name) {
+    static const Picture none;
+    auto it = outcome_.pictures.find(name);
+    return it == outcome_.pictures.end() ? none : it->second;
+  }
+  e2e::GameFolder game_;
+  Outcome outcome_;
+};
+
+// Main menu rows: six, 48 pixels apart from y 100, between x 230 and 410.
+constexpr int kRowTop = 100, kRowStep = 48;
+
+TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlighted) {
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
+                       tapAt(36, kEnter) + "@200 window close\n";
+  play(script, {{15, "tour_main_menu.png"}, {80, "tour_main_options.png"}});
+  if (HasFailure()) return;
+
+  const Picture& menu = shot("tour_main_menu.png");
+  ASSERT_EQ(menu.width, 640);
+  ASSERT_EQ(menu.height, 480);
+  EXPECT_GT(menu.count(230, kRowTop, 410, kRowTop + 40, yellow), 100) << "first row not highlighted";
+  for (int row = 1; row < 6; ++row) {
+    const int y = kRowTop + kRowStep * row;
+    EXPECT_GT(menu.count(230, y, 410, y + 40, white), 50) << "row " << row;
+  }
+  EXPECT_LT(menu.count(200, kRowTop + kRowStep, 440, 400, yellow), 20) << "a second highlight";
+
+  // The sub-menu: four rows from y 180, the first highlighted; the main rows are gone.
+  const Picture& sub = shot("tour_main_options.png");
+  EXPECT_GT(sub.count(240, 180, 400, 220, yellow), 100);
+  for (int row = 1; row < 4; ++row) {
+    const int y = 180 + 40 * row;
+    EXPECT_GT(sub.count(210, y, 430, y + 40, white), 50) << "sub-menu row " << row;
+  }
+  EXPECT_LT(sub.count(230, kRowTop, 410, kRowTop + 40, white), 40) << "main rows still drawn";
+  EXPECT_LT(sub.count(230, kRowTop, 410, kRowTop + 40, yellow), 20);
+}
+
+TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
+  // F1 on tick 20 opens the settings; the tick counter then stands still, so the way to the
+  // controls screen is timed in milliseconds, well after the first picture.
+  std::string script = tapAt(20, kF1);
+  for (int i = 0; i < 3; ++i) script += pressAt(7000 + 300 * i, kDown);
+  script += pressAt(8000, kEnter) + "@26000ms window close\n";
+  play(script, {{50, "tour_settings.png"}, {300, "tour_controls.png"}});
+  if (HasFailure()) return;
+
+  const Picture& settings = shot("tour_settings.png");
+  EXPECT_GT(settings.count(10, 10, 165, 40, white), 100) << "no title";
+  EXPECT_EQ(settings.count(163, 12, 185, 38, white), 0) << "not the settings title";
+  EXPECT_GT(settings.count(240, 100, 330, 125, white), 60) << "no DETAIL row";
+  EXPECT_GT(settings.count(240, 250, 370, 275, white), 60) << "no QUIT GAME row";
+  // The detail value and the volume bars stand on the dark sky: bright pixels are their
+  // strokes, never a disc behind them.
+  for (const auto& [y0, y1] : {std::pair{100, 125}, {130, 155}, {160, 185}}) {
+    const int lit = settings.count(405, y0, 530, y1, bright);
+    EXPECT_GT(lit, 30) << "no value at y " << y0;
+    EXPECT_LT(lit, 125 * (y1 - y0) / 2) << "value at y " << y0 << " drawn over something bright";
+  }
+  EXPECT_FALSE(solidBlock(settings, 230, 95, 530, 280, bright)) << "a bright disc behind the rows";
+
+  const Picture& controls = shot("tour_controls.png");
+  EXPECT_GT(controls.count(163, 12, 185, 38, white), 10) << "not the controls title";
+  EXPECT_GT(controls.count(405, 100, 530, 150, white), 80) << "no device names";
+}
+
+TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
+  // Practice (third row); Enter chooses the rider and the board; Escape
+  // pauses the ride, the second row opens the trick list. Loading the shack and the ride
+  // makes the game drop frames to catch up, so flips fall behind ticks: each picture is
+  // taken soon after its screen begins, and every screen stands long after that.
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
+  // Loading the shack's models in a sanitizer build costs the most: the rider stage stands
+  // over 300 ticks.
+  for (int at : {200, 400, 530, 570, 610}) script += tapAt(at, kEnter);
+  script += tapAt(820, kEsc) + tapAt(960, kDown) + tapAt(970, kEnter) + "@1150 window close\n";
+  play(script, {{55, "tour_shack_rider.png"},
+                {300, "tour_shack_board.png"},
+                {680, "tour_practice_ride.png"},
+                {835, "tour_pause.png"},
+                {985, "tour_trick_list.png"}});
+  if (HasFailure()) return;
+
+  // Rider stage, before any key: six stat bars on the right.
+  const Picture& rider = shot("tour_shack_rider.png");
+  EXPECT_GT(rider.count(215, 10, 430, 45, light), 60) << "no stage title";
+  EXPECT_GT(rider.count(435, 175, 555, 315, white), 100) << "no stat bars";
+  EXPECT_GT(rider.count(435, 330, 555, 400, white), 50) << "fewer than six rider stats";
+  // Board stage: player 1's face at the top left, four stat bars only.
+  const Picture& board = shot("tour_shack_board.png");
+  EXPECT_GT(board.count(0, 0, 64, 64, red), 100) << "no player face";
+  EXPECT_GT(board.count(435, 175, 555, 315, white), 100) << "no stat bars";
+  EXPECT_LT(board.count(435, 330, 555, 400, white), 20) << "rider stats on the board stage";
+
+  // The ride: a drawn scene, no menu over it, the energy bar at the bottom left.
+  const Picture& ride = shot("tour_practice_ride.png");
+  EXPECT_GT(ride.colours(), 20) << "a cleared screen";
+  EXPECT_LT(ride.count(200, 150, 440, 340, yellow), 20) << "a menu over the ride";
+  EXPECT_GT(ride.count(70, 456, 172, 470, green), 10) << "no energy bar";
+
+  const Picture& pause = shot("tour_pause.png");
+  EXPECT_GT(pause.count(240, 180, 400, 218, yellow), 100) << "Resume not highlighted";
+  EXPECT_GT(pause.count(230, 222, 410, 258, white), 50) << "no Trick List row";
+  EXPECT_GT(pause.colours(), 20) << "the ride is not seen under the pause";
+
+  const Picture& tricks = shot("tour_trick_list.png");
+  EXPECT_GT(tricks.count(265, 22, 375, 60, white), 100) << "no title";
+  EXPECT_GT(tricks.count(380, 40, 620, 60, yellow), 30) << "no column headings";
+  EXPECT_GT(tricks.count(30, 65, 300, 415, white), 1000) << "no trick names";
+  EXPECT_GT(tricks.count(320, 444, 365, 464, green), 20) << "no Back";
+  EXPECT_LT(tricks.count(240, 180, 400, 218, yellow), 20) << "the pause still drawn";
+  // The headings stand on a dark band: no sun behind them.
+  EXPECT_FALSE(solidBlock(tricks, 0, 0, 640, 68, bright)) << "a bright disc behind the headings";
+}
+
+TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
+  script += tapAt(70, kEnter) + tapAt(77, 'F') + "@300 window close\n";
+  play(script, {{150, "tour_shack_two_players.png"}});
+  if (HasFailure()) return;
+
+  const Picture& split = shot("tour_shack_two_players.png");
+  // Each half: its own stage title, its player's face, its rider's stats.
+  EXPECT_GT(split.count(225, 0, 420, 36, light), 40) << "no title in the top half";
+  EXPECT_GT(split.count(225, 240, 420, 276, light), 40) << "no title in the bottom half";
+  EXPECT_GT(split.count(0, 0, 60, 40, red), 30) << "no face of player 1 at the top";
+  EXPECT_GT(split.count(580, 240, 640, 280, green), 30) << "no face of player 2 at the bottom";
+  // Each half's stat rows (a stage that slides in draws them dimmed at first).
+  const auto grey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
+  EXPECT_GT(split.count(410, 60, 565, 200, grey), 100) << "no stats in the top half";
+  EXPECT_GT(split.count(410, 300, 565, 440, grey), 100) << "no stats in the bottom half";
+}
+
+TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
+  // Options (fifth row), then its second row; the Enter is still held as the table opens.
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
+                       tapAt(36, kEnter) + tapAt(90, kDown) + tapAt(94, kEnter) +
+                       "@300 window close\n";
+  play(script, {{130, "tour_high_scores.png"}});
+  if (HasFailure()) return;
+
+  const Picture& table = shot("tour_high_scores.png");
+  EXPECT_GT(table.count(210, 15, 430, 45, white), 150) << "no title";
+  // One title: the band just under it holds no second one.
+  EXPECT_LT(table.count(210, 45, 430, 68, white), 30) << "a second title under the first";
+  for (int row = 0; row < 10; ++row) {
+    const int y = 82 + 36 * row;
+    EXPECT_GT(table.count(475, y, 540, y + 22, white), 40) << "no score in row " << row;
+  }
+  EXPECT_LT(table.count(230, 100, 410, 140, yellow), 20) << "the main menu still drawn";
+}
+
+// The first keys of a mode from the main menu: its row, then Enter through the shack's
+// stages 40 ticks apart.
+std::string intoMode(int row) {
+  std::string script;
+  int at = 20;
+  for (int i = 0; i < row; ++i, at += 4) script += tapAt(at, kDown);
+  script += tapAt(at, kEnter);
+  for (int enter : {70, 110, 150, 190, 230}) script += tapAt(enter, kEnter);
+  return script;
+}
+
+TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
+  // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
+  play(intoMode(1) + "@650 window close\n",
+       {{245, "tour_arcade_stage.png"}, {420, "tour_arcade_ride.png"}});
+  if (HasFailure()) return;
+
+  const Picture& stage = shot("tour_arcade_stage.png");
+  EXPECT_GT(stage.count(200, 45, 440, 105, white), 300) << "no stage title";
+  EXPECT_GT(stage.count(250, 420, 390, 448, white), 60) << "no loading line";
+
+  const Picture& ride = shot("tour_arcade_ride.png");
+  EXPECT_GT(ride.colours(), 20) << "a cleared screen";
+  EXPECT_GT(ride.count(270, 2, 370, 32, [](const uint8_t* p) {
+              return p[0] > 180 && p[1] < 140 && p[2] < 140;
+            }), 40) << "no ride clock";
+  EXPECT_GT(ride.count(540, 452, 632, 474, yellow), 40) << "no beach count";
+  EXPECT_GT(ride.count(5, 8, 40, 32, light), 20) << "no player label";
+  EXPECT_LT(ride.count(200, 150, 440, 340, yellow), 20) << "a menu over the ride";
+}
+
+TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
+  play(intoMode(0) + "@600 window close\n", {{380, "tour_catch_wave.png"}});
+  if (HasFailure()) return;
+
+  const Picture& phase = shot("tour_catch_wave.png");
+  EXPECT_GT(phase.colours(), 20) << "a cleared screen";
+  EXPECT_GT(phase.count(0, 8, 120, 28, yellow), 60) << "no counted-waves heading";
+  EXPECT_GT(phase.count(40, 28, 90, 80, white), 40) << "no counted wave scores";
+  EXPECT_GT(phase.count(460, 442, 625, 465, green), 60) << "no ranking hint";
+}
+
+}  // namespace
