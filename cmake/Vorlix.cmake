@@ -44,13 +44,20 @@ endfunction()
 # with CTest. DISPLAY marks tests that open a real display: the system's window and OpenGL
 # libraries they load are unloaded again before a leak inside them could be named, so leak
 # checking is off for them (every other sanitizer check stays on).
+# SERIAL marks tests that time screens by the real clock: they run alone, since under the
+# load of a parallel run the game drops frames and a picture lands on the wrong screen.
 function(vorlix_test target)
-  cmake_parse_arguments(T "DISPLAY" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;SERIAL" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE vorlix_options GTest::gtest_main ${T_LIBS})
   if(T_DISPLAY)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/display_leak_check_off.cpp)
   endif()
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VORLIX_GAME_DIR=${VORLIX_GAME_DIR}" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "VORLIX_GAME_DIR=${VORLIX_GAME_DIR}" RUN_SERIAL ${serial}
+    DISCOVERY_TIMEOUT 60)
 endfunction()

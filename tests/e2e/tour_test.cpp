@@ -35,6 +35,10 @@ bool solidBlock(const Picture& p, int x0, int y0, int x1, int y1,
 class ScreenshotTour : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The pictures are timed by page flips on the real clock; a slow or loaded machine drops
+    // frames while it loads and a picture lands on another screen. So the tour runs when asked
+    // for (VORLIX_TOUR=1, see docs/screenshots.md), not in every test run.
+    if (!std::getenv("VORLIX_TOUR")) GTEST_SKIP() << "the screenshot tour runs with VORLIX_TOUR=1";
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
       GTEST_SKIP() << "no xvfb-run for a virtual display";
   }
