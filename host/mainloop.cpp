@@ -146,6 +146,13 @@ void useVirtualSoundClock() {
     set(&plat::millis);
 }
 
+// The engine's screenshots can be timed by tick: it learns the frame counter each tick
+// through its own hook (not one of the game's names); an engine without it is not told.
+using SetTick = void (*)(uint32_t);
+SetTick engineTickHook() {
+  return reinterpret_cast<SetTick>(plat::libSymbol(vxStaticHandle(), "VXHOST_SetTick"));
+}
+
 void Timer1Timer() {
   HTRACE("VORLIX::Timer1Timer");
   QH.TraceStep = 1;
@@ -221,8 +228,10 @@ void RunHub() {
   VORLIX_MENU_KEY = static_cast<uint8_t>(vGetIntValue("VORLIX_MENU_KEY ="));
   if (QH.QuitRequest) return;
   int8_t late = 0;
+  const SetTick tellEngine = engineTickHook();
   do {
     plat::onTick(static_cast<uint32_t>(QH.FrameCount));
+    if (tellEngine) tellEngine(static_cast<uint32_t>(QH.FrameCount));
     if (QH.FrameCount % 30 == 0) KillTempFiles();
     DoLogics();
     late += 1;

@@ -1,9 +1,11 @@
 // Start-up, the frame and its immediate operations (clears, backgrounds), presenting, the
 // screenshot hook and the end of the engine.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "engine/core/renderer.h"
@@ -24,26 +26,55 @@ DrawList& drawList() {
   return *l;
 }
 
-// VORLIX_SCREENSHOT="<flip>:<file>[,<flip>:<file>...]": the file named for this flip.
-std::string screenshotFor(int flip) {
-  const char* list = std::getenv("VORLIX_SCREENSHOT");
-  if (!list) return {};
-  std::string all = list;
+// VORLIX_SCREENSHOT="<when>:<file>[,<when>:<file>...]": <when> is a page flip counted from 1,
+// or t<tick>: the first flip once the host's frame counter has reached that tick (the host
+// tells it through VXHOST_SetTick), so a picture follows the game's ticks however many
+// frames a slow machine leaves undrawn.
+struct Shot {
+  bool byTick = false;
+  long at = 0;
+  std::string file;
+  bool done = false;
+};
+
+std::vector<Shot> parseShots(const std::string& all) {
+  std::vector<Shot> shots;
   size_t start = 0;
   while (start <= all.size()) {
     size_t comma = all.find(',', start);
     std::string entry = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     size_t colon = entry.find(':');
-    if (colon != std::string::npos && colon > 0) {
+    Shot shot;
+    shot.byTick = !entry.empty() && entry[0] == 't';
+    const char* number = entry.c_str() + (shot.byTick ? 1 : 0);
+    if (colon != std::string::npos && number < entry.c_str() + colon && colon + 1 < entry.size()) {
       char* end = nullptr;
-      long n = std::strtol(entry.c_str(), &end, 10);
-      if (end == entry.c_str() + colon && n == flip && colon + 1 < entry.size())
-        return entry.substr(colon + 1);
+      shot.at = std::strtol(number, &end, 10);
+      shot.file = entry.substr(colon + 1);
+      if (end == entry.c_str() + colon && shot.at >= 0) shots.push_back(shot);
     }
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  return {};
+  return shots;
+}
+
+// The list as last read; read afresh when the variable changes (a test sets it many times).
+std::vector<Shot>& shots() {
+  static auto* list = new std::vector<Shot>();
+  static auto* source = new std::string();
+  const char* env = std::getenv("VORLIX_SCREENSHOT");
+  if (!env) env = "";
+  if (*source != env) {
+    *source = env;
+    *list = parseShots(*source);
+  }
+  return *list;
+}
+
+uint32_t& hostTick() {
+  static uint32_t tick = 0;
+  return tick;
 }
 
 // Written to a temporary name and renamed, so a reader never sees half a picture.
@@ -188,10 +219,18 @@ VORLIX_EXPORT void VX_DrawObjects() {
 VORLIX_EXPORT void VX_PageFlip(void* window) {
   Core& c = core();
   int flip = ++c.frameRecord.flipCount;
-  if (std::string shot = screenshotFor(flip); !shot.empty()) writeScreenshot(shot);
+  for (Shot& shot : shots()) {
+    if (shot.done || (shot.byTick ? hostTick() < uint32_t(shot.at) : shot.at != flip)) continue;
+    shot.done = true;
+    writeScreenshot(shot.file);
+  }
   if (renderer()) renderer()->present(window ? window : c.window);
   c.frameRecord.immediateCount = 0;
 }
+
+// Not one of the game's names: the host's frame counter at the start of each tick, for the
+// screenshots timed by tick.
+VORLIX_EXPORT void VXHOST_SetTick(uint32_t tick) { hostTick() = tick; }
 
 // Test-only (not one of the game's names): what the last VX_DrawObjects drew.
 VORLIX_EXPORT const VxFrameRecord* VXTEST_FrameRecord() { return &core().frameRecord; }

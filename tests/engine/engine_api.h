@@ -1,6 +1,8 @@
 // The engine library as the game meets it: loaded by name, its functions found by name.
 #pragma once
 
+#include <cstdint>
+
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -71,6 +73,7 @@ typedef float VxCorners[4][2];
   X(void, VX_SetLightColor, (float, float, float))                                   \
   X(void, VX_MatriceClear, ())                                                       \
   X(void, VX_MatriceRotate, (float, float, float, float))                            \
+  X(void, VXHOST_SetTick, (uint32_t))                                                \
   X(const VxFrameRecord*, VXTEST_FrameRecord, ())
 
 struct VxApi {

@@ -272,6 +272,16 @@ TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
   }
 }
 
+// The red of a written picture's first pixel; -1 when there is no readable picture.
+int firstRed(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  vx::formats::Image image;
+  std::string error;
+  if (!in.good() && bytes.empty()) return -1;
+  return vx::formats::decodeImage(bytes.data(), bytes.size(), image, error) ? image.rgba[0] : -1;
+}
+
 TEST_F(OpenGl, ScreenshotListNamesEachFlipItWants) {
   int first = frame().flipCount + 1;
   std::string a = fileDir() + "/shot_a.png", b = fileDir() + "/shot:b.png";
@@ -286,15 +296,32 @@ TEST_F(OpenGl, ScreenshotListNamesEachFlipItWants) {
   }
   unsetenv("VORLIX_SCREENSHOT");
   for (const auto& [path, red] : {std::pair{a, 255}, std::pair{b, 0}}) {
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    vx::formats::Image image;
-    std::string error;
-    ASSERT_TRUE(vx::formats::decodeImage(bytes.data(), bytes.size(), image, error));
-    EXPECT_NEAR(image.rgba[0], red, 2) << path;
+    EXPECT_NEAR(firstRed(path), red, 2) << path;
   }
   EXPECT_FALSE(std::ifstream(fileDir() + "/bad.png"));
+}
+
+// A shot timed by tick is the first flip once the host's counter has reached it: ticks
+// left undrawn (the counter jumping past it) still give that one picture, and only one.
+TEST_F(OpenGl, ScreenshotByTickIsTheFirstFlipAtOrAfterIt) {
+  std::string early = fileDir() + "/tick_early.png", late = fileDir() + "/tick_late.png";
+  setenv("VORLIX_SCREENSHOT", ("t5:" + early + ",t9:" + late).c_str(), 1);
+  struct Step {
+    uint32_t tick;
+    float red;
+  };
+  // Ticks 3 and 4 drawn, 5 and 6 undrawn, 7 drawn (the shot of t5), 8 undrawn, 10 drawn
+  // (t9), 11 drawn again.
+  for (const Step& step : {Step{3, 0.1f}, {4, 0.2f}, {7, 1.0f}, {10, 0.6f}, {11, 0.0f}}) {
+    api().VXHOST_SetTick(step.tick);
+    api().VX_ClearRGB(step.red, 0, 0);
+    api().VX_PageFlip(window);
+  }
+  unsetenv("VORLIX_SCREENSHOT");
+  api().VXHOST_SetTick(0);
+  for (const auto& [path, red] : {std::pair{early, 255}, std::pair{late, 153}}) {
+    EXPECT_NEAR(firstRed(path), red, 2) << path;
+  }
 }
 
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
