@@ -137,17 +137,21 @@ void FormCreate() {
   seedRandom(plat::unixSeconds());
 }
 
-// Headless, the engine's silent sound keeps time by the virtual clock, so a sound "plays"
-// for the same ticks in every run. The hook is the engine's own, not one of the game's names.
-void useVirtualSoundClock() {
-  if (!plat::headless()) return;
+// Hands the host's clock to one of the engine's own hooks (not one of the game's names); an
+// engine without the hook is not told.
+void handEngineTheClock(const char* hook) {
   using SetClock = void (*)(uint32_t (*)());
-  if (auto set = reinterpret_cast<SetClock>(plat::libSymbol(vxStaticHandle(), "VXHOST_SetSoundClock")))
-    set(&plat::millis);
+  if (auto set = reinterpret_cast<SetClock>(plat::libSymbol(vxStaticHandle(), hook))) set(&plat::millis);
+}
+
+// Headless, the engine's silent sound keeps time by the virtual clock, so a sound "plays"
+// for the same ticks in every run.
+void useVirtualSoundClock() {
+  if (plat::headless()) handEngineTheClock("VXHOST_SetSoundClock");
 }
 
 // The engine's screenshots can be timed by tick: it learns the frame counter each tick
-// through its own hook (not one of the game's names); an engine without it is not told.
+// through its own hook; an engine without it is not told.
 using SetTick = void (*)(uint32_t);
 SetTick engineTickHook() {
   return reinterpret_cast<SetTick>(plat::libSymbol(vxStaticHandle(), "VXHOST_SetTick"));
@@ -159,6 +163,7 @@ void Timer1Timer() {
   copyText(windir, sizeof windir, kTempDir);
   vxCall(VX_SetFileCallback, myhandler);
   useVirtualSoundClock();
+  handEngineTheClock("VXHOST_SetClock");  // screenshots timed by the clock of input scripts
   QH.TraceStep = 2;
   Init();
   QH.TraceStep = 3;

@@ -26,12 +26,14 @@ DrawList& drawList() {
   return *l;
 }
 
-// VORLIX_SCREENSHOT="<when>:<file>[,<when>:<file>...]": <when> is a page flip counted from 1,
-// or t<tick>: the first flip once the host's frame counter has reached that tick (the host
+// VORLIX_SCREENSHOT="<when>:<file>[,<when>:<file>...]": <when> is a page flip counted from 1;
+// or t<tick>, the first flip once the host's frame counter has reached that tick (the host
 // tells it through VXHOST_SetTick), so a picture follows the game's ticks however many
-// frames a slow machine leaves undrawn.
+// frames a slow machine leaves undrawn; or <n>ms, the first flip once the host's clock
+// (VXHOST_SetClock, the clock of its input scripts) has reached n milliseconds.
+enum class ShotTime { Flip, Tick, Millis };
 struct Shot {
-  bool byTick = false;
+  ShotTime by = ShotTime::Flip;
   long at = 0;
   std::string file;
   bool done = false;
@@ -45,13 +47,19 @@ std::vector<Shot> parseShots(const std::string& all) {
     std::string entry = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     size_t colon = entry.find(':');
     Shot shot;
-    shot.byTick = !entry.empty() && entry[0] == 't';
-    const char* number = entry.c_str() + (shot.byTick ? 1 : 0);
-    if (colon != std::string::npos && number < entry.c_str() + colon && colon + 1 < entry.size()) {
+    const bool byTick = !entry.empty() && entry[0] == 't';
+    const char* number = entry.c_str() + (byTick ? 1 : 0);
+    const char* stop = entry.c_str() + colon;
+    if (colon != std::string::npos && number < stop && colon + 1 < entry.size()) {
       char* end = nullptr;
       shot.at = std::strtol(number, &end, 10);
       shot.file = entry.substr(colon + 1);
-      if (end == entry.c_str() + colon && shot.at >= 0) shots.push_back(shot);
+      shot.by = byTick ? ShotTime::Tick : ShotTime::Flip;
+      if (!byTick && end + 2 == stop && std::strncmp(end, "ms", 2) == 0) {
+        shot.by = ShotTime::Millis;
+        end += 2;
+      }
+      if (end == stop && shot.at >= 0) shots.push_back(shot);
     }
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -75,6 +83,21 @@ std::vector<Shot>& shots() {
 uint32_t& hostTick() {
   static uint32_t tick = 0;
   return tick;
+}
+
+using Clock = uint32_t (*)();
+Clock& hostClock() {
+  static Clock clock = nullptr;
+  return clock;
+}
+
+bool shotDue(const Shot& shot, int flip) {
+  switch (shot.by) {
+    case ShotTime::Flip: return shot.at == flip;
+    case ShotTime::Tick: return hostTick() >= uint32_t(shot.at);
+    case ShotTime::Millis: return hostClock() && hostClock()() >= uint32_t(shot.at);
+  }
+  return false;
 }
 
 // Written to a temporary name and renamed, so a reader never sees half a picture.
@@ -220,7 +243,7 @@ VORLIX_EXPORT void VX_PageFlip(void* window) {
   Core& c = core();
   int flip = ++c.frameRecord.flipCount;
   for (Shot& shot : shots()) {
-    if (shot.done || (shot.byTick ? hostTick() < uint32_t(shot.at) : shot.at != flip)) continue;
+    if (shot.done || !shotDue(shot, flip)) continue;
     shot.done = true;
     writeScreenshot(shot.file);
   }
@@ -228,9 +251,11 @@ VORLIX_EXPORT void VX_PageFlip(void* window) {
   c.frameRecord.immediateCount = 0;
 }
 
-// Not one of the game's names: the host's frame counter at the start of each tick, for the
-// screenshots timed by tick.
+// Not the game's names: the host's frame counter at the start of each tick and its clock,
+// for the screenshots timed by them.
 VORLIX_EXPORT void VXHOST_SetTick(uint32_t tick) { hostTick() = tick; }
+// The host's clock in milliseconds, for the screenshots timed by it.
+VORLIX_EXPORT void VXHOST_SetClock(uint32_t (*millis)()) { hostClock() = millis; }
 
 // Test-only (not one of the game's names): what the last VX_DrawObjects drew.
 VORLIX_EXPORT const VxFrameRecord* VXTEST_FrameRecord() { return &core().frameRecord; }

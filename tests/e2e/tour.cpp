@@ -2,13 +2,14 @@
 #include "tests/e2e/tour.h"
 
 #include <stb/stb_image.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "tests/support/window_run.h"
 
 namespace tour {
 namespace fs = std::filesystem;
@@ -34,8 +35,7 @@ bool green(const uint8_t* p) { return p[1] > 150 && p[0] < 120 && p[2] < 120; }
 
 namespace {
 
-// The shipped settings with both entry screens off: the main menu comes up on the first
-// flips, so flip numbers and ticks go together.
+// The shipped settings with both entry screens off: the main menu comes up at once.
 std::string settingsWithoutEntryScreens() {
   std::ifstream in(TOUR_GAME_VAL, std::ios::binary);
   std::stringstream bytes;
@@ -67,36 +67,41 @@ Outcome run(const e2e::GameFolder& game, const std::string& script, const Shots&
   game.write("GAME.VAL", settingsWithoutEntryScreens());
   game.write("script.txt", script);
   std::string list;
-  for (const auto& [flip, name] : shots) list += (list.empty() ? "" : ",") + std::to_string(flip) + ":" + name;
-  // The system's window and GL libraries leak inside a sanitizer build of the program; they
-  // are not ours, so the project's suppressions apply unless the caller set others.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  const std::string leaks = lsan ? std::string(lsan)
-                                 : std::string("suppressions=") + TOUR_LSAN_SUPP + ":print_suppressions=0";
-  // A display of its own: the host pauses while its window lacks the focus, which another
-  // window on a shared display could take. A run that hangs is ended.
-  const std::string command = "cd '" + game.path() +
-                              "' && timeout 150 xvfb-run -a -s '-screen 0 640x480x24' "
-                              "env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
-                              "LSAN_OPTIONS='" + leaks + "' VORLIX_SCRIPT=script.txt "
-                              "VORLIX_ENGINE_ERRORS=engine.err VORLIX_SCREENSHOT=" + list +
-                              " ./vorlix98 > run.log 2>&1";
-  const int status = std::system(command.c_str());
-  outcome.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  for (const Shot& shot : shots) list += (list.empty() ? "" : ",") + shot.when + ":" + shot.name;
+  const int code = testsupport::runInWindow(
+      game.path(), "./vorlix98",
+      "VORLIX_SCRIPT=script.txt VORLIX_GAME_STATE_LOG=1 VORLIX_ENGINE_ERRORS=engine.err "
+      "VORLIX_SCREENSHOT=" + list);
+  outcome.ran = code == 0;
   if (!outcome.ran)
-    outcome.why = "program ended with status " + std::to_string(status) + ": " + game.read("run.log");
+    outcome.why = "program ended with " + std::to_string(code) + ": " + game.read("run.log");
   if (game.exists("crash.log")) {
     outcome.ran = false;
     outcome.why += " crash.log: " + game.read("crash.log");
   }
+  if (game.exists("rdebug.txt")) outcome.states = e2e::gameStates(game.readLines("rdebug.txt"));
   fs::create_directories(TOUR_SHOT_DIR);
-  for (const auto& [flip, name] : shots) {
-    if (!game.exists(name)) continue;
-    fs::copy_file(game.file(name), fs::path(TOUR_SHOT_DIR) / name, fs::copy_options::overwrite_existing);
+  for (const Shot& shot : shots) {
+    if (!game.exists(shot.name)) continue;
+    fs::copy_file(game.file(shot.name), fs::path(TOUR_SHOT_DIR) / shot.name,
+                  fs::copy_options::overwrite_existing);
     Picture picture;
-    if (decode(game.file(name), picture)) outcome.pictures[name] = std::move(picture);
+    if (decode(game.file(shot.name), picture)) outcome.pictures[shot.name] = std::move(picture);
   }
   return outcome;
+}
+
+Shot atTick(int tick, const std::string& name, int state) {
+  return Shot{"t" + std::to_string(tick), name, state};
+}
+
+Shot atMillis(int ms, const std::string& name) { return Shot{std::to_string(ms) + "ms", name, -1}; }
+
+int stateAt(const std::vector<std::pair<int, int>>& states, int tick) {
+  int state = -1;
+  for (const auto& [s, begun] : states)
+    if (begun <= tick) state = s;
+  return state;
 }
 
 std::string tapAt(int tick, int vk) {

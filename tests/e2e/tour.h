@@ -29,17 +29,35 @@ bool yellow(const uint8_t* p);  // a menu's highlighted row
 bool white(const uint8_t* p);   // menu rows, titles, stat bars
 bool green(const uint8_t* p);
 
-// The shots of one run: flip number and picture name.
-using Shots = std::vector<std::pair<int, std::string>>;
+// One picture of a run: when it is taken (VORLIX_SCREENSHOT's "<flip>" or "t<tick>"), its
+// file name, and for a picture timed by tick the game state that tick must be in (-1: any).
+struct Shot {
+  std::string when;
+  std::string name;
+  int state = -1;
+};
+using Shots = std::vector<Shot>;
+
+// A picture of the first flip once the frame counter has reached `tick`: it follows the
+// game's ticks (and the script's keys) however many frames a slow machine leaves undrawn.
+Shot atTick(int tick, const std::string& name, int state);
+// A picture of the first flip once the clock of the script has reached `ms`: for the host's
+// own screens, inside which the frame counter stands still.
+Shot atMillis(int ms, const std::string& name);
 
 struct Outcome {
   bool ran = false;      // the program ended by itself with exit code 0
   std::string why;       // else what went wrong
   std::map<std::string, Picture> pictures;  // every shot that was written
+  std::vector<std::pair<int, int>> states;  // the game's states and the ticks they began
 };
 
+// The game state in force at `tick`: the last one begun at or before it; -1 before the first.
+int stateAt(const std::vector<std::pair<int, int>>& states, int tick);
+
 // Runs the game of `game` in a window of its own virtual display (xvfb-run) with `script`,
-// writing `shots`; the entry screens are switched off so that flips follow the game's ticks.
+// writing `shots`, with the game's state log on; the entry screens are switched off, so the
+// main menu comes up at once.
 // Each picture is also kept, under its name, in the build's tour folder.
 Outcome run(const e2e::GameFolder& game, const std::string& script, const Shots& shots);
 

@@ -32,22 +32,28 @@ bool solidBlock(const Picture& p, int x0, int y0, int x1, int y1,
   return false;
 }
 
+// Game states the pictures are taken in.
+constexpr int kMainMenu = 8, kShack = 6, kPracticeRide = 17, kPause = 10, kTrickList = 24;
+constexpr int kHighScores = 30, kArcadeStage = 48, kArcadeRide = 19, kCatchWave = 9;
+
 class ScreenshotTour : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The pictures are timed by page flips on the real clock; a slow or loaded machine drops
-    // frames while it loads and a picture lands on another screen. So the tour runs when asked
-    // for (VORLIX_TOUR=1, see docs/screenshots.md), not in every test run.
-    if (!std::getenv("VORLIX_TOUR")) GTEST_SKIP() << "the screenshot tour runs with VORLIX_TOUR=1";
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
       GTEST_SKIP() << "no xvfb-run for a virtual display";
   }
-  // Runs the script and returns the pictures, every one of `shots` written.
+  // Runs the script and returns the pictures, every one of `shots` written, each picture
+  // timed by tick taken in the state it expects.
   const Outcome& play(const std::string& script, const Shots& shots) {
     outcome_ = run(game_, script, shots);
     EXPECT_TRUE(outcome_.ran) << outcome_.why;
-    for (const auto& [flip, name] : shots)
-      EXPECT_TRUE(outcome_.pictures.count(name)) << name << " (flip " << flip << ") missing";
+    for (const Shot& shot : shots) {
+      EXPECT_TRUE(outcome_.pictures.count(shot.name)) << shot.name << " (" << shot.when << ") missing";
+      if (shot.state >= 0) {
+        EXPECT_EQ(stateAt(outcome_.states, std::stoi(shot.when.substr(1))), shot.state)
+            << shot.name << " taken in another state";
+      }
+    }
     return outcome_;
   }
   const Picture& shot(const std::string& name) {
@@ -65,7 +71,8 @@ constexpr int kRowTop = 100, kRowStep = 48;
 TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlighted) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
                        tapAt(36, kEnter) + "@200 window close\n";
-  play(script, {{15, "tour_main_menu.png"}, {80, "tour_main_options.png"}});
+  play(script, {atTick(15, "tour_main_menu.png", kMainMenu),
+                atTick(80, "tour_main_options.png", kMainMenu)});
   if (HasFailure()) return;
 
   const Picture& menu = shot("tour_main_menu.png");
@@ -91,11 +98,12 @@ TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlight
 
 TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
   // F1 on tick 20 opens the settings; the tick counter then stands still, so the way to the
-  // controls screen is timed in milliseconds, well after the first picture.
+  // controls screen and both pictures are timed by the clock, long after the screen opened
+  // (a sanitizer build on a loaded machine can take ten seconds to reach tick 20).
   std::string script = tapAt(20, kF1);
-  for (int i = 0; i < 3; ++i) script += pressAt(7000 + 300 * i, kDown);
-  script += pressAt(8000, kEnter) + "@26000ms window close\n";
-  play(script, {{50, "tour_settings.png"}, {300, "tour_controls.png"}});
+  for (int i = 0; i < 3; ++i) script += pressAt(21000 + 400 * i, kDown);
+  script += pressAt(22500, kEnter) + "@27000ms window close\n";
+  play(script, {atMillis(20000, "tour_settings.png"), atMillis(25000, "tour_controls.png")});
   if (HasFailure()) return;
 
   const Picture& settings = shot("tour_settings.png");
@@ -118,20 +126,16 @@ TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
-  // Practice (third row); Enter chooses the rider and the board; Escape
-  // pauses the ride, the second row opens the trick list. Loading the shack and the ride
-  // makes the game drop frames to catch up, so flips fall behind ticks: each picture is
-  // taken soon after its screen begins, and every screen stands long after that.
+  // Practice (third row); Enter chooses the rider, the board and the beach (the ride begins
+  // near tick 553); Escape pauses the ride, the second row opens the trick list.
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
-  // Loading the shack's models in a sanitizer build costs the most: the rider stage stands
-  // over 300 ticks.
-  for (int at : {200, 400, 530, 570, 610}) script += tapAt(at, kEnter);
+  for (int at : {200, 400, 530}) script += tapAt(at, kEnter);
   script += tapAt(820, kEsc) + tapAt(960, kDown) + tapAt(970, kEnter) + "@1150 window close\n";
-  play(script, {{55, "tour_shack_rider.png"},
-                {300, "tour_shack_board.png"},
-                {680, "tour_practice_ride.png"},
-                {835, "tour_pause.png"},
-                {985, "tour_trick_list.png"}});
+  play(script, {atTick(150, "tour_shack_rider.png", kShack),
+                atTick(300, "tour_shack_board.png", kShack),
+                atTick(700, "tour_practice_ride.png", kPracticeRide),
+                atTick(850, "tour_pause.png", kPause),
+                atTick(1000, "tour_trick_list.png", kTrickList)});
   if (HasFailure()) return;
 
   // Rider stage, before any key: six stat bars on the right.
@@ -169,7 +173,7 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
 TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
   script += tapAt(70, kEnter) + tapAt(77, 'F') + "@300 window close\n";
-  play(script, {{150, "tour_shack_two_players.png"}});
+  play(script, {atTick(150, "tour_shack_two_players.png", kShack)});
   if (HasFailure()) return;
 
   const Picture& split = shot("tour_shack_two_players.png");
@@ -189,7 +193,7 @@ TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kDown) +
                        tapAt(36, kEnter) + tapAt(90, kDown) + tapAt(94, kEnter) +
                        "@300 window close\n";
-  play(script, {{130, "tour_high_scores.png"}});
+  play(script, {atTick(130, "tour_high_scores.png", kHighScores)});
   if (HasFailure()) return;
 
   const Picture& table = shot("tour_high_scores.png");
@@ -217,7 +221,8 @@ std::string intoMode(int row) {
 TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
   // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
   play(intoMode(1) + "@650 window close\n",
-       {{245, "tour_arcade_stage.png"}, {420, "tour_arcade_ride.png"}});
+       {atTick(260, "tour_arcade_stage.png", kArcadeStage),
+        atTick(420, "tour_arcade_ride.png", kArcadeRide)});
   if (HasFailure()) return;
 
   const Picture& stage = shot("tour_arcade_stage.png");
@@ -235,7 +240,7 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
 }
 
 TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
-  play(intoMode(0) + "@600 window close\n", {{380, "tour_catch_wave.png"}});
+  play(intoMode(0) + "@600 window close\n", {atTick(400, "tour_catch_wave.png", kCatchWave)});
   if (HasFailure()) return;
 
   const Picture& phase = shot("tour_catch_wave.png");

@@ -74,6 +74,7 @@ typedef float VxCorners[4][2];
   X(void, VX_MatriceClear, ())                                                       \
   X(void, VX_MatriceRotate, (float, float, float, float))                            \
   X(void, VXHOST_SetTick, (uint32_t))                                                \
+  X(void, VXHOST_SetClock, (uint32_t(*)()))                                          \
   X(const VxFrameRecord*, VXTEST_FrameRecord, ())
 
 struct VxApi {

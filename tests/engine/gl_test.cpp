@@ -301,27 +301,35 @@ TEST_F(OpenGl, ScreenshotListNamesEachFlipItWants) {
   EXPECT_FALSE(std::ifstream(fileDir() + "/bad.png"));
 }
 
-// A shot timed by tick is the first flip once the host's counter has reached it: ticks
-// left undrawn (the counter jumping past it) still give that one picture, and only one.
-TEST_F(OpenGl, ScreenshotByTickIsTheFirstFlipAtOrAfterIt) {
+uint32_t fakeMillis = 0;
+uint32_t fakeClock() { return fakeMillis; }
+
+// A shot timed by tick (or by the host's clock) is the first flip once the counter (the
+// clock) has reached it: ticks left undrawn, the counter jumping past it, still give that
+// one picture, and only one.
+TEST_F(OpenGl, ScreenshotByTickOrClockIsTheFirstFlipAtOrAfterIt) {
   std::string early = fileDir() + "/tick_early.png", late = fileDir() + "/tick_late.png";
-  setenv("VORLIX_SCREENSHOT", ("t5:" + early + ",t9:" + late).c_str(), 1);
+  std::string timed = fileDir() + "/clock.png";
+  setenv("VORLIX_SCREENSHOT", ("t5:" + early + ",t9:" + late + ",2500ms:" + timed).c_str(), 1);
+  api().VXHOST_SetClock(fakeClock);
   struct Step {
-    uint32_t tick;
+    uint32_t tick, millis;
     float red;
   };
   // Ticks 3 and 4 drawn, 5 and 6 undrawn, 7 drawn (the shot of t5), 8 undrawn, 10 drawn
-  // (t9), 11 drawn again.
-  for (const Step& step : {Step{3, 0.1f}, {4, 0.2f}, {7, 1.0f}, {10, 0.6f}, {11, 0.0f}}) {
+  // (t9), 11 drawn again; the clock passes 2500 ms between the last two.
+  for (const Step& step : {Step{3, 100, 0.1f}, {4, 133, 0.2f}, {7, 233, 1.0f}, {10, 2400, 0.6f},
+                           {11, 2600, 0.8f}, {11, 2700, 0.0f}}) {
     api().VXHOST_SetTick(step.tick);
+    fakeMillis = step.millis;
     api().VX_ClearRGB(step.red, 0, 0);
     api().VX_PageFlip(window);
   }
   unsetenv("VORLIX_SCREENSHOT");
   api().VXHOST_SetTick(0);
-  for (const auto& [path, red] : {std::pair{early, 255}, std::pair{late, 153}}) {
+  api().VXHOST_SetClock(nullptr);
+  for (const auto& [path, red] : {std::pair{early, 255}, {late, 153}, {timed, 204}})
     EXPECT_NEAR(firstRed(path), red, 2) << path;
-  }
 }
 
 TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {

@@ -1,8 +1,6 @@
 // A rider on the wave drawn by the real program and engine under a display, against the
 // same view of the empty wave.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "engine/formats/image.h"
 #include "tests/platform/scratch.h"
+#include "tests/support/window_run.h"
 
 namespace {
 
@@ -31,25 +30,13 @@ bool ride(bool rider, int flip, const std::string& keep, vx::formats::Image& ima
   fs::copy_file(std::string(BENCH_PLUGIN_DIR) + "/shotgame.so", dir.file("shotgame.so"));
   dir.write("objects.lst", "0 , shotgame.dll , 1\n1 , zabo.dll , 1\n*END\n");
   dir.write("GAME.VAL", "FIELD_OF_VISION = 0.785398\nVORLIX_MENU_KEY = 0\n");
-  // The system's window and GL libraries leak inside a sanitizer build of the program;
-  // they are not ours, so the project's suppressions apply unless the caller set others.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  const std::string leaks = lsan ? std::string(lsan)
-                                 : std::string("suppressions=") + RIDER_LSAN_SUPP +
-                                       ":print_suppressions=0";
-  // The program runs on a display of its own: on a shared one another window may take the
-  // focus, and the game then idles until it comes back. A run that hangs is ended.
-  const bool ownDisplay = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
-  const std::string display = ownDisplay ? "xvfb-run -a -s '-screen 0 640x480x24' " : "";
-  const std::string command = "cd '" + dir.path() + "' && timeout 120 " + display +
-                              "env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 " +
-                              "SDL_AUDIODRIVER=dummy LSAN_OPTIONS='" + leaks + "' " +
-                              "SHOTGAME_RIDER=" + (rider ? "1" : "0") + " " +
-                              "VORLIX_SCREENSHOT=" + std::to_string(flip) + ":shot.png '" +
-                              HOST_PROGRAM + "' > run.log 2>&1";
-  const int status = std::system(command.c_str());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    why = "program ended with " + std::to_string(status) + ": " + dir.read("run.log") +
+  const int code = testsupport::runInWindow(
+      dir.path(), HOST_PROGRAM,
+      "SHOTGAME_RIDER=" + std::string(rider ? "1" : "0") + " VORLIX_SCREENSHOT=" +
+          std::to_string(flip) + ":shot.png",
+      120);
+  if (code != 0) {
+    why = "program ended with " + std::to_string(code) + ": " + dir.read("run.log") +
           dir.read("rdebug.txt");
     return false;
   }
