@@ -17,7 +17,7 @@ constexpr int kF1 = 112;
 struct RunOptions {
   std::string script;  // the input script's text (VORLIX_SCRIPT)
   std::vector<std::pair<std::string, std::string>> env;  // more variables for the child
-  int timeoutSeconds = 120;
+  int timeoutSeconds = 240;
   // VORLIX_SCREENSHOT, e.g. "30:menu.png"; needs a display, so a run with screenshots is
   // not headless: the child gets the display of the test and the real window.
   std::string screenshots;

@@ -99,11 +99,11 @@ TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlight
 TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
   // F1 on tick 20 opens the settings; the tick counter then stands still, so the way to the
   // controls screen and both pictures are timed by the clock, long after the screen opened
-  // (a sanitizer build on a loaded machine can take ten seconds to reach tick 20).
+  // (a sanitizer build on a machine loaded by other tests has taken 20 s to reach tick 20).
   std::string script = tapAt(20, kF1);
-  for (int i = 0; i < 3; ++i) script += pressAt(21000 + 400 * i, kDown);
-  script += pressAt(22500, kEnter) + "@27000ms window close\n";
-  play(script, {atMillis(20000, "tour_settings.png"), atMillis(25000, "tour_controls.png")});
+  for (int i = 0; i < 3; ++i) script += pressAt(41000 + 400 * i, kDown);
+  script += pressAt(42500, kEnter) + "@47000ms window close\n";
+  play(script, {atMillis(40000, "tour_settings.png"), atMillis(45000, "tour_controls.png")});
   if (HasFailure()) return;
 
   const Picture& settings = shot("tour_settings.png");

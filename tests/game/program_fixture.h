@@ -66,7 +66,7 @@ class Program : public ::testing::Test {
     const std::string command = "cd '" + dir.path() +
                                 "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
                                 "SDL_AUDIODRIVER=dummy " + kWindowLeakCheckOff + env +
-                                " timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' " +
+                                " timeout 240 xvfb-run -a -s '-screen 0 1024x768x24' " +
                                 (driver.empty() ? "./vorlix98" : "sh driver.sh") +
                                 " > stdout.txt 2> stderr.txt";
     if (!driver.empty()) dir.write("driver.sh", driver);
@@ -80,7 +80,7 @@ class Program : public ::testing::Test {
     const std::string command = "cd '" + dir.path() +
                                 "' && env VORLIX_PLATFORM=headless VORLIX_SCRIPT=script.txt "
                                 "VORLIX_GAME_STATE_LOG=1 " + env +
-                                " timeout 120 ./vorlix98 > stdout.txt 2> stderr.txt";
+                                " timeout 240 ./vorlix98 > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

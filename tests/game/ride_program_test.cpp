@@ -150,17 +150,18 @@ TEST_F(Ride, VersusReplayGivesTheRidersTheRecordedControlsAndHeadings) {
 }
 
 // The player's part in a window: the practice row, then Enter in the shack until the ride
-// starts, four seconds of riding, Alt+F4. Each step waits for the state the log shows.
+// starts, four seconds of riding, Alt+F4. Each step waits for the state the log shows; each
+// key is held long enough for a loaded machine's slowest frames to see it.
 constexpr const char* kPracticeDriver = R"(./vorlix98 &
 pid=$!
-press() { xdotool keydown "$1"; sleep 0.25; xdotool keyup "$1"; sleep 0.6; }
+press() { xdotool keydown "$1"; sleep 0.6; xdotool keyup "$1"; sleep 0.6; }
 entered() { grep -q "GAME state $1 " rdebug.txt 2>/dev/null; }
-waitfor() { for i in $(seq 1 150); do entered "$1" && return 0; sleep 0.2; done; kill $pid; exit 3; }
+waitfor() { for i in $(seq 1 600); do entered "$1" && return 0; sleep 0.2; done; kill $pid; exit 3; }
 waitfor 8
 sleep 1
 press Down; press Down; press Return
 waitfor 6
-for i in $(seq 1 15); do entered 17 && break; press Return; done
+for i in $(seq 1 40); do entered 17 && break; press Return; done
 waitfor 17
 sleep 4
 xdotool keydown alt keydown F4; sleep 0.3; xdotool keyup F4 keyup alt

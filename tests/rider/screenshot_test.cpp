@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program in a folder holding the game's banks and plug-ins, with the shot game
-// controller as prototype 0 and zabo as prototype 1; answers the picture of flip `flip`,
+// controller as prototype 0 and zabo as prototype 1; answers the picture of the first flip at tick `tick`,
 // also kept in the test's working folder as `keep` for a look by eye.
-bool ride(bool rider, int flip, const std::string& keep, vx::formats::Image& image,
+bool ride(bool rider, int tick, const std::string& keep, vx::formats::Image& image,
           std::string& why) {
   test::ScratchDir dir;
   for (const auto& entry : fs::directory_iterator(RIDER_GAME_DIR)) {
@@ -32,8 +32,8 @@ bool ride(bool rider, int flip, const std::string& keep, vx::formats::Image& ima
   dir.write("GAME.VAL", "FIELD_OF_VISION = 0.785398\nVORLIX_MENU_KEY = 0\n");
   const int code = testsupport::runInWindow(
       dir.path(), HOST_PROGRAM,
-      "SHOTGAME_RIDER=" + std::string(rider ? "1" : "0") + " VORLIX_SCREENSHOT=" +
-          std::to_string(flip) + ":shot.png",
+      "SHOTGAME_RIDER=" + std::string(rider ? "1" : "0") + " VORLIX_SCREENSHOT=t" +
+          std::to_string(tick) + ":shot.png",
       120);
   if (code != 0) {
     why = "program ended with " + std::to_string(code) + ": " + dir.read("run.log") +

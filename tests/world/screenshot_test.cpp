@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program in a folder holding the game's data and banks, with our controller as
-// prototype 0 and the obstacles when `obstacles`; answers the picture of flip `flip`.
-// The picture is also kept in the test's working folder as `keep`, for a look by eye.
-bool ride(bool obstacles, int flip, const std::string& keep, vx::formats::Image& image,
+// prototype 0 and the obstacles when `obstacles`; answers the picture of the first flip at
+// tick `tick`. The picture is also kept in the test's working folder as `keep`, for a look by eye.
+bool ride(bool obstacles, int tick, const std::string& keep, vx::formats::Image& image,
           std::string& why) {
   test::ScratchDir dir;
   const fs::path game = WORLD_GAME_DIR;
@@ -39,7 +39,7 @@ bool ride(bool obstacles, int flip, const std::string& keep, vx::formats::Image&
   const std::string shot = dir.file("shot.png");
   const int code = testsupport::runInWindow(
       dir.path(), HOST_PROGRAM,
-      "VORLIX_SCREENSHOT=" + std::to_string(flip) + ":shot.png", 120);
+      "VORLIX_SCREENSHOT=t" + std::to_string(tick) + ":shot.png", 120);
   if (code != 0) {
     why = "program ended with " + std::to_string(code) + ": " + dir.read("run.log") +
           dir.read("rdebug.txt");
