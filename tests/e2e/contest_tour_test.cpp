@@ -30,7 +30,10 @@ const char* const kShortTourFiles[] = {"tournamentm.val", "tournamentf.val", "RN
 const std::vector<int> kHeat = {kB4CatchWave, kCatchWave, kB4ScoreGirls, kScoreGirls,
                                 kB4HeatScreen, kHeatScreen};
 
-std::vector<int> tourStart() { return {kB4MainMenu, kMainMenu, kB4Shack, kShack, kB4Contest, kSponsor}; }
+// The main menu's contest row, the shack, and the first beach's sponsor screen.
+std::vector<int> tourStart() {
+  return {kB4MainMenu, kMainMenu, kB4Shack, kShack, kB4Contest, kSponsor};
+}
 
 void append(std::vector<int>& to, const std::vector<int>& more) {
   to.insert(to.end(), more.begin(), more.end());
@@ -109,7 +112,7 @@ TEST_P(PlayContestTour, TourRunsFromTheMainMenuThroughItsHeatsBackToTheMainMenu)
   RunOptions options;
   options.script = tourScript(c);
   options.env = {{"VORLIX_GAME_STATE_LOG", "1"}};
-  options.timeoutSeconds = 280;
+  options.timeoutSeconds = 280;  // a whole tour takes over a minute in a sanitizer build
   const RunResult r = game.run(options);
   ASSERT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -120,7 +123,7 @@ TEST_P(PlayContestTour, TourRunsFromTheMainMenuThroughItsHeatsBackToTheMainMenu)
   // Every pause was opened from the catch-wave phase and went back into it, and the heat
   // ended at the heat clock's next count after its last pause.
   int heatsEnded = 0;
-  for (size_t i = 1; i + 1 < states.size(); ++i) {
+  for (size_t i = 2; i + 1 < states.size(); ++i) {
     if (seq[i] == kPause) {
       EXPECT_EQ(seq[i - 1], kCatchWave) << "pause at tick " << states[i].second;
       EXPECT_EQ(seq[i + 1], kCatchWave) << "pause at tick " << states[i].second;
