@@ -24,12 +24,13 @@ constexpr int kWaveSeconds = 5;
 constexpr int kRideTicks = 60 + 30 * (kWaveSeconds - 1);  // the first second lasts 60 ticks
 
 // The won beach's end menu (tick 587): save (its third row) into slot 3 (two rows down,
-// button 0), watch (its second row), then back to the main menu (its last row). The waits
-// between run late.
+// button 0), watch (its second row), then back to the main menu (its last row). The sponsor
+// screen and the waits between run late.
 std::string wonBeachSavedAndWatched() {
-  return intoTheArcadeRide() + spins(kArcadeRideTick + 7, kArcadeRideTick + kRideTicks) +
-         lateTicks(490, 590) + taps(600, {kDown, kDown, kEnter}) +
-         taps(640, {kDown, kDown, kCtrl}) + taps(700, {kDown, kEnter}) +
+  return intoTheArcadeRide() + lateTicks(190, 300) +
+         spins(kArcadeRideTick + 7, kArcadeRideTick + kRideTicks) + lateTicks(490, 590) +
+         taps(600, {kDown, kDown, kEnter}) + taps(640, {kDown, kDown, kCtrl}) +
+         lateTicks(655, 695) + taps(700, {kDown, kEnter}) +
          taps(900, {kDown, kDown, kDown, kDown, kEnter}) + "@960 window close\n";
 }
 
