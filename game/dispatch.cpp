@@ -69,11 +69,17 @@ constexpr int kSongTicks = 5400;      // a surf song plays three minutes before 
 bool keyDown(int vk) { return HostCalls->vKey(vk) != 0; }
 
 // With VORLIX_GAME_STATE_LOG set, each state the controller enters is written to the debug
-// log when its first tick runs, so a scripted run can be read back as a state sequence.
-void logStateChange(int state) {
+// log when its first tick runs, so a scripted run can be read back as a state sequence; a
+// ride that is left writes both players' scores first, so a run and its replay can be
+// compared.
+void logStateChange(GAME& game, int state) {
   static const bool enabled = std::getenv("VORLIX_GAME_STATE_LOG") != nullptr;
   static int logged = -1;
   if (!enabled || state == logged) return;
+  if (isPlayState(logged))
+    HostCalls->vDOUT("GAME score %.2f %.2f tick %d",
+                     static_cast<double>(game.Menu.SQ_SCORE_GetScore(0)),
+                     static_cast<double>(game.Menu.SQ_SCORE_GetScore(1)), HostGlobals->FrameCount);
   logged = state;
   HostCalls->vDOUT("GAME state %d tick %d", state, HostGlobals->FrameCount);
 }
@@ -82,7 +88,7 @@ void logStateChange(int state) {
 
 void GAME::Main() {
   VTRACE("GAME::Main");
-  logStateChange(State);
+  logStateChange(*this, State);
   UpdateControls();
   if (keyDown(kKeyEsc) && isPlayState(State)) {
     SavedState = State;

@@ -151,6 +151,9 @@ void GAME::B4Arcade() {
   SetupWave(beachFile);
   loadTuning(0, beachFile);
   Menu.Menuhost_ResetScores(static_cast<float>(-ArcadeQuota));
+  // Every ride, a retry and a watched replay too, starts as a contest wave does: no trick
+  // in the repeat window and the prone stance, so a replay pays its tricks as its ride did.
+  Menu.SQ_NextWave();
   placeRider(0);
   ReadArcadeData();
   TickCount = kFirstSecondTicks;
@@ -244,6 +247,7 @@ void GAME::B4P2Vs() {
   SetupWave(beachFile);
   loadTuning(0, beachFile);
   Menu.Menuhost_ResetScores(0.0f);
+  Menu.SQ_NextWave();  // an empty repeat window, as in the arcade
   placeRider(0);
   placeRider(1);
   ReadArcadeData();

@@ -58,6 +58,36 @@ std::vector<std::pair<int, int>> gameStates(const std::vector<std::string>& debu
   return states;
 }
 
+int enteredAt(const std::vector<std::pair<int, int>>& states, int state, int n) {
+  for (const auto& [s, tick] : states)
+    if (s == state && n-- == 0) return tick;
+  return -1;
+}
+
+std::vector<RideScore> rideScores(const std::vector<std::string>& debugLog) {
+  std::vector<RideScore> scores;
+  for (const std::string& line : debugLog) {
+    RideScore s{};
+    if (std::sscanf(line.c_str(), "GAME score %lf %lf tick %d", &s.player[0], &s.player[1],
+                    &s.tick) == 3)
+      scores.push_back(s);
+  }
+  return scores;
+}
+
+RunOptions withStateLog(const std::string& script) {
+  RunOptions options;
+  options.script = script;
+  options.env = {{"VORLIX_GAME_STATE_LOG", "1"}};
+  return options;
+}
+
+std::string lateTicks(int from, int to) {
+  std::string script;
+  for (int tick = from; tick < to; ++tick) script += "@" + std::to_string(tick) + " clock +200\n";
+  return script;
+}
+
 std::vector<int> statesOnly(const std::vector<std::pair<int, int>>& states) {
   std::vector<int> out;
   for (const auto& s : states) out.push_back(s.first);

@@ -44,10 +44,28 @@ bool contains(const std::vector<std::string>& lines, const std::string& line);
 // "@<tick> tap <vk>" lines, one key every `every` ticks from tick `from` on.
 std::string taps(int from, const std::vector<int>& keys, int every = 4);
 
+// "@<tick> clock +<ms>" on each tick of [from, to): every one of those ticks falls late, so
+// the host runs its logic but draws only every sixth of them, as on a slow machine. For the
+// long waits of a playthrough, whose draws a headless run throws away.
+std::string lateTicks(int from, int to);
+
 // The game controller's screen states as it logs them with VORLIX_GAME_STATE_LOG set
 // ("GAME state <s> tick <t>"): (state, tick) in log order.
 std::vector<std::pair<int, int>> gameStates(const std::vector<std::string>& debugLog);
 std::vector<int> statesOnly(const std::vector<std::pair<int, int>>& states);
+// The tick at which `state` was entered the n-th time (from 0), or -1.
+int enteredAt(const std::vector<std::pair<int, int>>& states, int state, int n = 0);
+
+// Both players' scores of each ride as it was left, as the controller logs them with the
+// states ("GAME score <p1> <p2> tick <t>"), in log order.
+struct RideScore {
+  double player[2];
+  int tick;
+};
+std::vector<RideScore> rideScores(const std::vector<std::string>& debugLog);
+
+// Options for a run of `script` with the controller's state log on.
+RunOptions withStateLog(const std::string& script);
 
 class GameFolder {
  public:

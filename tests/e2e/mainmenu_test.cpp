@@ -15,13 +15,6 @@ using namespace e2e;
 // Screen states of the game controller.
 constexpr int kB4Shack = 5, kShack = 6, kB4MainMenu = 7, kMainMenu = 8;
 
-RunOptions withStateLog(const std::string& script) {
-  RunOptions options;
-  options.script = script;
-  options.env = {{"VORLIX_GAME_STATE_LOG", "1"}};
-  return options;
-}
-
 TEST(PlayMainMenu, BuiltGameStartsIntoTheMainMenuAndClosesCleanly) {
   GameFolder game;
   const RunResult r = game.run(withStateLog("@60 window close\n"));
@@ -99,38 +92,60 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeRow{"TwoPlayerVersus", 3, true, {22, 23}}),
     [](const ::testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
 
-// The pause over the practice ride: Escape at tick 200 opens it, a row is chosen.
+// The pause over a ride: Escape once the ride runs opens it, a row is chosen. The rows differ
+// by mode: practice has resume, trick list, options and quit; the arcade has resume, end
+// wave, restart, options and quit.
 struct PauseRow {
   const char* name;
-  int row;
+  int mode;     // the main menu's row
+  int pauseAt;  // the tick of the Escape
+  int row;      // the pause's row
   std::vector<int> after;  // the states after the pause
+  std::string menuKeys;    // keys for the host's options menu, timed in virtual milliseconds
 };
 void PrintTo(const PauseRow& p, std::ostream* os) { *os << p.name; }
 
 class PlayPause : public ::testing::TestWithParam<PauseRow> {};
 
-constexpr int kPause = 10, kPractice = 17, kTrickList = 24;
+constexpr int kPause = 10, kPractice = 17, kArcade = 19, kTrickList = 24;
 
-TEST_P(PlayPause, PauseRowActsOnThePracticeRide) {
+TEST_P(PlayPause, PauseRowActsOnTheRide) {
   const PauseRow& p = GetParam();
   GameFolder game;
-  std::string script = throughTheShack(2, false, 8) + "@200 tap " + std::to_string(kEsc) + " 3\n";
+  std::string script = throughTheShack(p.mode, false, 8) + "@" + std::to_string(p.pauseAt) +
+                       " tap " + std::to_string(kEsc) + " 3\n";
   std::vector<int> keys(p.row, kDown);
   keys.push_back(kEnter);
-  script += taps(230, keys, 10) + "@450 window close\n";
+  script += taps(p.pauseAt + 30, keys, 10) + p.menuKeys;
+  script += "@" + std::to_string(p.pauseAt + 250) + " window close\n";
   const RunResult r = game.run(withStateLog(script));
   ASSERT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  std::vector<int> expected = {kB4MainMenu, kMainMenu, kB4Shack, kShack, 16, kPractice, kPause};
+  std::vector<int> expected = {kB4MainMenu, kMainMenu, kB4Shack, kShack};
+  if (p.mode == 2) {
+    expected.insert(expected.end(), {16, kPractice, kPause});
+  } else {
+    expected.insert(expected.end(), {18, 48, kArcade, kPause});
+  }
   expected.insert(expected.end(), p.after.begin(), p.after.end());
   EXPECT_EQ(statesOnly(gameStates(game.readLines("rdebug.txt"))), expected);
+  // Only the host's options menu writes the settings, as it is left.
+  EXPECT_EQ(game.exists("vorlix.cfg"), !p.menuKeys.empty());
   EXPECT_FALSE(game.exists("crash.log")) << game.read("crash.log");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlayPause,
-    ::testing::Values(PauseRow{"Resume", 0, {kPractice}}, PauseRow{"TrickList", 1, {kTrickList}},
-                      PauseRow{"Quit", 3, {kB4MainMenu, kMainMenu}}),
+    ::testing::Values(
+        PauseRow{"Resume", 2, 200, 0, {kPractice}, ""},
+        PauseRow{"TrickList", 2, 200, 1, {kTrickList}, ""},
+        // The host's options menu over the pause, where the ticks stand still: the Enter
+        // that opened it goes up, Escape leaves it for the ride.
+        PauseRow{"Options", 2, 200, 2, {kPractice},
+                 "@30000ms key " + std::to_string(kEnter) + " up\n" + presses(32000, {kEsc})},
+        PauseRow{"Quit", 2, 200, 3, {kB4MainMenu, kMainMenu}, ""},
+        // A restart goes back to the shack for a new run.
+        PauseRow{"ArcadeRestart", 1, 350, 2, {kB4Shack, kShack}, ""}),
     [](const ::testing::TestParamInfo<PauseRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,10 @@
 //                          plays ("probe sound <id> <ms> <volume>"), then "probe sounds done"
 //   GAMEPROBE_QUIT_AT=n    at the first spawn from tick n on, sets QuitRequest
 //   GAMEPROBE_QUIT_AFTER_FLIPS=n  sets QuitRequest once the engine has flipped n times
+//   GAMEPROBE_TEXTS_AT=n   in the first logic pass from tick n on, the last probe writes each
+//                          text of the frame drawn last ("probe text <x> <y> <text>", at its
+//                          place in the 640 by 480 layout), then "probe texts done"; it lives
+//                          on after the main menu into the screens that follow
 // Each probe removes the one before it, so the object table never fills.
 #include <cstdlib>
 
@@ -44,11 +48,26 @@ void writeSounds() {
   HostCalls->vDOUT("probe sounds done");
 }
 
-int flipCount() {
+const VxFrameRecord& frameRecord() {
   const unsigned int vx = HostCalls->vLoadDLL("VX.DLL");
   auto record = reinterpret_cast<const VxFrameRecord* (*)()>(
       HostCalls->vGetProcAddr(vx, "VXTEST_FrameRecord"));
-  return record()->flipCount;
+  return *record();
+}
+
+int flipCount() { return frameRecord().flipCount; }
+
+bool textsWritten = false;
+
+void writeTexts() {
+  const VxFrameRecord& r = frameRecord();
+  for (int i = 0; i < r.itemCount; ++i) {
+    const VxRecordItem& item = r.items[i];
+    if (item.kind == VXR_TEXT)
+      HostCalls->vDOUT("probe text %.0f %.0f %s", static_cast<double>(item.layout[0]),
+                       static_cast<double>(item.layout[1]), item.text);
+  }
+  HostCalls->vDOUT("probe texts done");
 }
 
 }  // namespace
@@ -70,6 +89,14 @@ class MENUPROBE : public OBJBASE {
     if (quitAt >= 0 && tick >= quitAt) HostGlobals->QuitRequest = 1;
     const int flips = envTick("GAMEPROBE_QUIT_AFTER_FLIPS");
     if (flips >= 0 && flipCount() >= flips) HostGlobals->QuitRequest = 1;
+  }
+  void Main() override {
+    VTRACE("MENUPROBE::Main");
+    const int textsAt = envTick("GAMEPROBE_TEXTS_AT");
+    if (previousProbe != this || textsWritten || textsAt < 0 || HostGlobals->FrameCount < textsAt)
+      return;
+    textsWritten = true;
+    writeTexts();
   }
   void* SendInfo(int message, int, int, int) override {
     if (message == 0xFFFF && previousProbe == this) previousProbe = nullptr;
