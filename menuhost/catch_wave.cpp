@@ -168,13 +168,21 @@ void paddleSplash() {
 
 int lookUp(const char* name) { return vxCall(VX_GetMatNum, name); }
 
+// The clock of whole seconds the phase's seed is taken from: the host's once it has handed
+// it over (a fixed date in a headless run, so that the run repeats), else the system's.
+uint32_t (*secondsClock)() = nullptr;
+unsigned seedSeconds() { return secondsClock ? secondsClock() : unsigned(std::time(nullptr)); }
+
 }  // namespace
+
+// Not one of the game's names: the host hands over its clock of seconds on loading.
+VORLIX_EXPORT void VORLIXHOST_SetSecondsClock(uint32_t (*seconds)()) { secondsClock = seconds; }
 
 VORLIX_EXPORT void CW_Init(CatchWaveParams* params) {
   CatchPhase& p = ph();
   // A phase the heat clock ended without CW_Done is ended here, so nothing of it leaks.
   if (p.Live) CW_Done();
-  SeedRandom(unsigned(std::time(nullptr)));
+  SeedRandom(seedSeconds());
   SetAnimFileLookup(VX_GetFile);
   p.Params = params;
   p.Live = true;

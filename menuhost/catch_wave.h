@@ -113,3 +113,7 @@ float WaveHeight(float x, float z);
 void StartWaveCycle();
 
 }  // namespace menuhost
+
+// Not one of the game's names: the host hands over its clock of whole seconds when it loads
+// the library; the catch-wave phase seeds from it (from the system's time until then).
+VORLIX_EXPORT void VORLIXHOST_SetSecondsClock(uint32_t (*seconds)());

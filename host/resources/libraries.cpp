@@ -7,6 +7,7 @@
 #include "host/debuglog.h"
 #include "host/resources/registry.h"
 #include "host/resources/resources.h"
+#include "platform/plat/clock.h"
 #include "platform/plat/library.h"
 
 namespace host {
@@ -25,6 +26,15 @@ unsigned int tokenOf(int slot) { return static_cast<unsigned int>(slot + 1); }
   crashExit(CAUSE_NOT_FOUND, name);
 }
 
+// A library that seeds from the time takes it from the host's clock of seconds (a fixed
+// date in a headless run), so that a scripted run repeats; the hook is not one of the
+// game's names, and a library without it is not told.
+void handOverSecondsClock(plat::LibHandle lib) {
+  using SetSeconds = void (*)(uint32_t (*)());
+  if (auto set = reinterpret_cast<SetSeconds>(plat::libSymbol(lib, "VORLIXHOST_SetSecondsClock")))
+    set(&plat::unixSeconds);
+}
+
 plat::LibHandle openLibrary(const char* name) {
   // Code comes only from a plain name in the working directory or the program's folder.
   if (!plat::isPlainLibraryName(name)) libraryNotLoaded(name, "not a plain library name");
@@ -38,6 +48,7 @@ plat::LibHandle openLibrary(const char* name) {
   plat::LibHandle lib = plat::libOpen(path);
   if (lib == nullptr) libraryNotLoaded(name, plat::libError());
   vDOUT("DLL %s: %s", name, path.c_str());
+  handOverSecondsClock(lib);
   return lib;
 }
 

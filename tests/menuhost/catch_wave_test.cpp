@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "menuhost/catch_wave.h"
 #include "menuhost/text_helpers.h"
@@ -386,3 +387,26 @@ TEST_F(CatchPhaseTest, BumpingPushesSwimmersApart) {
 }
 
 }  // namespace
+
+namespace {
+uint32_t secondsNow = 0;
+uint32_t fakeSeconds() { return secondsNow; }
+}  // namespace
+
+// The phase seeds its stream from the host's clock once it has one: phases begun at the same
+// host time draw the same numbers, at another time other numbers, whatever the system's time.
+TEST_F(CatchPhaseTest, PhaseSeedsFromTheHostsClockOfSeconds) {
+  VORLIXHOST_SetSecondsClock(fakeSeconds);
+  const auto drawsAt = [this](uint32_t seconds) {
+    secondsNow = seconds;
+    CW_Done();
+    CW_Init(&params);
+    std::vector<int> d;
+    for (int i = 0; i < 8; ++i) d.push_back(menuhost::NextRandom());
+    return d;
+  };
+  const std::vector<int> first = drawsAt(946684800u), other = drawsAt(946684801u);
+  EXPECT_EQ(drawsAt(946684800u), first);
+  EXPECT_NE(other, first);
+  VORLIXHOST_SetSecondsClock(nullptr);
+}
