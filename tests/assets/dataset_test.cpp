@@ -302,10 +302,11 @@ TEST_F(EngineOnData, TableScreensKeepTheirTopBandDarkAndThePanelWide) {
   }
 }
 
-// The high-score and replay lists write their own titles at the top centre: their
-// backgrounds carry none, or the two titles are drawn over each other.
+// The high-score and replay lists, the heat table and the tour standings write their own
+// titles at the top centre: their backgrounds carry none, or two titles are drawn over each
+// other.
 TEST_F(EngineOnData, ListScreenBackgroundsLeaveTheTitleToTheList) {
-  for (const char* name : {"highscore.bmp", "replay.bmp"}) {
+  for (const char* name : {"highscore.bmp", "replay.bmp", "Heat.bmp", "tournament.bmp"}) {
     const std::vector<uint8_t> b = readBytes(staged(name));
     vx::formats::Image image;
     std::string error;

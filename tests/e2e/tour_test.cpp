@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/e2e/arcade.h"
 #include "tests/e2e/tour.h"
 
 namespace {
@@ -20,6 +21,8 @@ using e2e::kF1;
 bool red(const uint8_t* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 bool bright(const uint8_t* p) { return p[0] > 180 && p[1] > 180 && p[2] > 150; }
 bool light(const uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
+bool grey(const uint8_t* p) { return p[0] > 110 && p[1] > 110 && p[2] > 110; }
+bool dark(const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] < 60; }
 
 // Whether some 12 by 12 block inside the rectangle is all of one colour class: a filled
 // shape, which the strokes of text never make.
@@ -35,6 +38,7 @@ bool solidBlock(const Picture& p, int x0, int y0, int x1, int y1,
 // Game states the pictures are taken in.
 constexpr int kMainMenu = 8, kShack = 6, kPracticeRide = 17, kPause = 10, kTrickList = 24;
 constexpr int kHighScores = 30, kArcadeStage = 48, kArcadeRide = 19, kCatchWave = 9;
+constexpr int kJudges = 41, kHeatTable = 37, kTrophy = 43;
 
 class ScreenshotTour : public ::testing::Test {
  protected:
@@ -183,9 +187,9 @@ TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   EXPECT_GT(split.count(0, 0, 60, 40, red), 30) << "no face of player 1 at the top";
   EXPECT_GT(split.count(580, 240, 640, 280, green), 30) << "no face of player 2 at the bottom";
   // Each half's stat rows (a stage that slides in draws them dimmed at first).
-  const auto grey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
-  EXPECT_GT(split.count(410, 60, 565, 200, grey), 100) << "no stats in the top half";
-  EXPECT_GT(split.count(410, 300, 565, 440, grey), 100) << "no stats in the bottom half";
+  const auto statGrey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
+  EXPECT_GT(split.count(410, 60, 565, 200, statGrey), 100) << "no stats in the top half";
+  EXPECT_GT(split.count(410, 300, 565, 440, statGrey), 100) << "no stats in the bottom half";
 }
 
 TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
@@ -248,6 +252,53 @@ TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
   EXPECT_GT(phase.count(0, 8, 120, 28, yellow), 60) << "no counted-waves heading";
   EXPECT_GT(phase.count(40, 28, 90, 80, white), 40) << "no counted wave scores";
   EXPECT_GT(phase.count(460, 442, 625, 465, green), 60) << "no ranking hint";
+}
+
+TEST_F(ScreenshotTour, ContestJudgesThenHeatTable) {
+  // The short-tour data: opponents who score nothing, a random table of zeros (the judges
+  // stand their shortest time). The first heat is ended from the pause's "end the wave" row
+  // at tick 310; the judges come near tick 345, the heat table near tick 547.
+  for (const char* name : {"tournamentm.val", "tournamentf.val", "RNDNUM.DAT"})
+    game_.install(std::string(E2E_SHORT_TOUR_DATA) + "/" + name, name);
+  std::string script = tapAt(20, kEnter);
+  for (int at = 80; at <= 180; at += 25) script += tapAt(at, kEnter);
+  script += tapAt(310, kEsc) + tapAt(314, kDown) + tapAt(318, kEnter) + "@700 window close\n";
+  play(script, {atTick(450, "tour_judges.png", kJudges), atTick(620, "tour_heat_table.png", kHeatTable)});
+  if (HasFailure()) return;
+
+  // The judges' three dark panels in the middle of the view, each showing its digit.
+  const Picture& judges = shot("tour_judges.png");
+  EXPECT_GT(judges.count(210, 15, 430, 55, white), 100) << "no title";
+  EXPECT_TRUE(solidBlock(judges, 130, 170, 510, 310, dark)) << "no score panels";
+  for (const int x : {150, 275, 395})
+    EXPECT_GT(judges.count(x, 195, x + 110, 290, grey), 150) << "no digit at x " << x;
+
+  // The heat table: one title, the headings and the riders' rows.
+  const Picture& heat = shot("tour_heat_table.png");
+  EXPECT_GT(heat.count(210, 15, 430, 45, white), 150) << "no title";
+  EXPECT_LT(heat.count(210, 46, 430, 68, white), 20) << "a second title under the first";
+  EXPECT_GT(heat.count(30, 145, 560, 172, yellow), 150) << "no headings";
+  // The player's row blinks; the three others stand.
+  for (int row = 1; row < 4; ++row) {
+    const int y = 185 + 42 * row;
+    EXPECT_GT(heat.count(130, y, 300, y + 24, white), 60) << "no rider in row " << row;
+    EXPECT_GT(heat.count(470, y, 530, y + 24, white), 30) << "no points in row " << row;
+  }
+}
+
+TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
+  // Three-second waves: the versus ride (from tick 218) ends near tick 338 on the trophy.
+  e2e::shortArcadeWaves(game_, 3);
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
+  for (int at = 80; at <= 255; at += 25) script += tapAt(at, kEnter) + tapAt(at + 10, 'F');
+  play(script + "@600 window close\n", {atTick(500, "tour_trophy.png", kTrophy)});
+  if (HasFailure()) return;
+
+  // The cup in the middle, the verdict in white on the black band below.
+  const Picture& trophy = shot("tour_trophy.png");
+  EXPECT_GT(trophy.count(270, 120, 370, 250, grey), 800) << "no trophy";
+  EXPECT_GT(trophy.count(200, 420, 440, 452, white), 100) << "no verdict";
+  EXPECT_TRUE(solidBlock(trophy, 0, 452, 640, 480, dark)) << "no band under the verdict";
 }
 
 }  // namespace

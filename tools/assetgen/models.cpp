@@ -505,7 +505,9 @@ void addModels(std::vector<Asset>& out) {
   out.push_back({"logo.vat", [logo](const Sources& s) { return restVat(logo(s), "Z_logo"); }});
   auto score = [texture](const Sources& s) {
     ModelBuilder m;
-    const int root = m.node("Z_score");
+    // The judges' screen looks from (46, -150, -195) towards (35, -122, 67): the panels stand
+    // on that line 400 units from the eye, in the middle of the view and half its width.
+    const int root = m.node("Z_score", -1, {29, -107, 203});
     const int frame = m.material("score_frame", rgb(30, 40, 70));
     addBox(m.part(root, frame), {0, 0, 4}, {105, 40, 3}, {1, 1, 1, 1});
     const char* mats[3] = {"NUM_A", "NUM_B", "NUM_C"};

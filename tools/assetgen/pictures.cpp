@@ -180,12 +180,13 @@ void addPictures(std::vector<Asset>& out) {
   out.push_back(background("exit_02.bmp", 2, false, "See you in the surf", ""));
   out.push_back(background("bkg1.bmp", 2, false, "", ""));
   out.push_back(panelBackground("trickbkg.bmp", 3, "Tricks"));
-  // The list library writes the titles of these two screens itself (from the language file).
+  // The list library writes the titles of these two screens itself (from the language file),
+  // and the front end those of the heat table and the tour standings.
   out.push_back(panelBackground("highscore.bmp", 0, ""));
   out.push_back(panelBackground("replay.bmp", 2, ""));
   out.push_back(panelBackground("podium.bmp", 1, "Judges"));
-  out.push_back(panelBackground("Heat.bmp", 3, "Heat Results"));
-  out.push_back(panelBackground("tournament.bmp", 0, "Tour Ladder"));
+  out.push_back(panelBackground("Heat.bmp", 3, ""));
+  out.push_back(panelBackground("tournament.bmp", 0, ""));
   out.push_back(background("arcwelldone.bmp", 3, true, "Well Done!", ""));
 
   // --- game materials ------------------------------------------------------------------
@@ -225,7 +226,7 @@ void addPictures(std::vector<Asset>& out) {
   for (const char* q : {"00", "25", "50", "75"})
     out.push_back(texture(std::string("num_d") + q, 64, 64, [q](Canvas& c, const Sources& s) {
       c.text(s.bold, std::string(".") + q, 32, 50, 40, kWhite, 1);
-    }, {255, 255, 255, 0}));
+    }, {20, 30, 60, 255}));
   struct Metal {
     const char* name;
     Color light, dark;
