@@ -182,3 +182,22 @@ TEST_F(Look, TrophyStandsGoldInTheMiddle) {
   EXPECT_GT(share(im, 240, 120, 400, 380, gold), 0.25);
   EXPECT_GT(share(im, 0, 0, 120, 480, background), 0.95);  // nothing but the cup
 }
+
+// A froth patch fades as the light it is given falls, to 0 at the end of its life: it must
+// fade into the water under it, never darken it.
+TEST_F(Look, FrothFadesOutAsItsLightFallsAndNeverDarkens) {
+  const int froth = load("Froth.3df");
+  vx().VX_SetCameraVector(0, -30, -0.01f, 0, 0, 0);  // looking down on the patches
+  vx().VX_SetObjectLight(froth, 2.0f);  // a new patch
+  vx().VX_AddObject(froth, -6, 0, 0, 0, 0, 0, 0.15f);
+  vx().VX_SetObjectLight(froth, 0.0f);  // a spent one
+  vx().VX_AddObject(froth, 6, 0, 0, 0, 0, 0, 0.15f);
+  const vx::formats::Image im = shoot("froth");
+  EXPECT_EQ(errors(), "");
+  const auto whitish = [](Rgb c) { return c.g > 200; };  // white over the magenta
+  const auto dark = [](Rgb c) { return c.r + c.g + c.b < 300; };
+  const double left = share(im, 0, 0, 320, 480, whitish), right = share(im, 320, 0, 640, 480, whitish);
+  EXPECT_GT(std::max(left, right), 0.05) << "the new patch is not seen";
+  EXPECT_LT(std::min(left, right), 0.001) << "the spent patch is still seen";
+  EXPECT_LT(share(im, 0, 0, 640, 480, dark), 0.001) << "a patch darkens what lies under it";
+}
