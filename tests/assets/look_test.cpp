@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "engine/formats/image.h"
+#include "menuhost/shack_angles.h"
+#include "menuhost/shack_tables.h"
 #include "tests/assets/dataset.h"
 
 using namespace dataset;
@@ -200,4 +202,29 @@ TEST_F(Look, FrothFadesOutAsItsLightFallsAndNeverDarkens) {
   EXPECT_GT(std::max(left, right), 0.05) << "the new patch is not seen";
   EXPECT_LT(std::min(left, right), 0.001) << "the spent patch is still seen";
   EXPECT_LT(share(im, 0, 0, 640, 480, dark), 0.001) << "a patch darkens what lies under it";
+}
+
+// The shack's beach stage: the camera turns to the beach's point on the map and the name is
+// written in blue under it (x 320 +- half its width, y 410, scale 1.4). It must stand on
+// something pale, at every beach: never on a spot or a dark board.
+TEST_F(Look, BeachNameInTheShackStandsOnThePaleMapAtEveryBeach) {
+  const int room = load("shack_env.3dx");
+  vx().VX_SetFOV(1.5707964f);
+  vx().VX_SetCameraZoom(menuhost::kBeachZoom, menuhost::kBeachZoom);
+  for (int beach = 0; beach < menuhost::kBeaches; ++beach) {
+    vx().VX_ClearObjects();
+    const menuhost::Vec3& t = menuhost::BeachTargets[beach];
+    float pitch = 0, yaw = 0;
+    menuhost::AnglesFromVector(&pitch, &yaw, t.x, t.y + 15.0f, t.z);
+    vx().VX_SetCamera(0, -15, 0, pitch, yaw);
+    for (int b = 0; b < menuhost::kBeaches; ++b) {
+      const float level = b == beach ? 1.0f : 0.3f;
+      vx().VX_SetMatColor(vx().VX_GetMatNum(s(menuhost::BeachMaterials[b])), level, level, level);
+    }
+    vx().VX_AddObject(room, 0, 0, 0, 0, 0, 0, 1);
+    const vx::formats::Image im = shoot("shack_beach_" + std::to_string(beach));
+    const auto pale = [](Rgb c) { return c.r > 150 && c.g > 150 && c.b > 130; };
+    EXPECT_GT(share(im, 280, 412, 360, 442, pale), 0.99) << "beach " << beach;
+  }
+  EXPECT_EQ(errors(), "");
 }
