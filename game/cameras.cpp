@@ -25,6 +25,14 @@ void GAME::HandleCameraSwitching() {
   if (CameraMode > kTunnelCamera) CameraMode = 0;
 }
 
+void GAME::startCamera() {
+  _globals& g = *HostGlobals;
+  g.CamPos[0] = 70.0f, g.CamPos[1] = -10.0f, g.CamPos[2] = -10.0f;
+  g.CamTarget[0] = g.CamTarget[1] = g.CamTarget[2] = 0.0f;
+  g.CamAngle[0] = g.CamAngle[1] = 0.0f;
+  CameraAtStart = true;
+}
+
 void GAME::CameraFollowRider() {
   VTRACE("GAME::CameraFollowRider");
   _calls& h = *HostCalls;
@@ -41,6 +49,14 @@ void GAME::CameraFollowRider() {
   auto easeTarget = [&] {
     for (int a = 0; a < 3; ++a) target[a] += (rider[a] - target[a]) * 0.1f;
   };
+
+  // The first frame of a wave puts the follow camera where it heads, on the rider: eased in
+  // from the start place it would pass through the wave's body and close over the rider,
+  // whose track it crosses when the wave runs toward the left.
+  const bool place = CameraAtStart;
+  CameraAtStart = false;
+  if (place)
+    for (int a = 0; a < 3; ++a) target[a] = rider[a];
 
   if (CameraMode == kTunnelCamera) {
     float surface[3] = {0, 0, 0};
@@ -72,5 +88,6 @@ void GAME::CameraFollowRider() {
   // The higher the rider, the further the camera pulls back along its line of sight.
   const float k = std::fabs(rider[1]) - 2.0f;
   for (int a = 0; a < 3; ++a) CamDesired[a] += k * ZoomGain[a] * v[a];
-  for (int a = 0; a < 3; ++a) pos[a] += (CamDesired[a] - pos[a]) * (1.0f / 30.0f);
+  for (int a = 0; a < 3; ++a)
+    pos[a] = place ? CamDesired[a] : pos[a] + (CamDesired[a] - pos[a]) * (1.0f / 30.0f);
 }

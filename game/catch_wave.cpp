@@ -74,9 +74,7 @@ void GAME::B4CatchWave() {
   Params.BreakMode = Beach >= 0 && Beach < 8 ? kBreakMode[static_cast<int>(Beach)] : 0;
   Menu.CW_Init(&Params);
 
-  g.CamPos[0] = 70.0f, g.CamPos[1] = -10.0f, g.CamPos[2] = -10.0f;
-  g.CamTarget[0] = g.CamTarget[1] = g.CamTarget[2] = 0;
-  g.CamAngle[0] = g.CamAngle[1] = 0;
+  startCamera();
   g.GameState = GS_FROZEN;
   State = ST_CATCHWAVE;
 }

@@ -157,6 +157,7 @@ class GAME : public OBJBASE {
   bool replayStep();                            // record or play this tick; true ends the tick
   void rideSteps();                             // the seven ride steps, in their order
   void riderStatus(int p, int& damage, int& energy);  // energy percent and board damage
+  void startCamera();                           // the ride camera at its start place
 
   // --- fields, in layout order ---
   VXTable Vx;               // EngineLib and the 132 engine entry points, bound in every Init
@@ -269,6 +270,7 @@ inline float ColumnScale[32];     // per-column scale, eased toward the wobble h
 inline float WaveWonk = 0.0f;     // the wobble's random walk
 inline float WonkPhase = 0.0f;    // when it passes 1 the wobble history moves one column on
 inline float LastLeadY = 0.0f;    // the lead rider's last accepted height
+inline bool CameraAtStart = true;  // the follow camera has not yet followed on this wave
 inline bool BeachLoaded = false;  // SetupWave has built a beach whose clip and model it frees
 inline bool RecordFullNoted = false;    // the full replay buffer has been reported once
 inline uint8_t ReplayResetPending = 1;  // the next recorder or player tick resets the riders

@@ -125,9 +125,7 @@ void GAME::SetupWave(const char* beachFile) {
 
   Vx.VX_SetLightVector(0, -1.0f, 0);
   TexScroll = TexScrollSmooth = TexScrollV = 0.0f;
-  g.CamPos[0] = 70.0f, g.CamPos[1] = -10.0f, g.CamPos[2] = -10.0f;
-  g.CamTarget[0] = g.CamTarget[1] = g.CamTarget[2] = 0.0f;
-  g.CamAngle[0] = g.CamAngle[1] = 0.0f;
+  startCamera();
 }
 
 void GAME::ResetWaveVars() {

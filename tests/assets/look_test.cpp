@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "engine/formats/image.h"
+#include "menuhost/shack_angles.h"
+#include "menuhost/shack_tables.h"
 #include "tests/assets/dataset.h"
 
 using namespace dataset;
@@ -181,4 +183,48 @@ TEST_F(Look, TrophyStandsGoldInTheMiddle) {
   const auto gold = [](Rgb c) { return c.r > 120 && c.g > 80 && c.b < c.g - 20 && !(c.r > 240 && c.b > 240); };
   EXPECT_GT(share(im, 240, 120, 400, 380, gold), 0.25);
   EXPECT_GT(share(im, 0, 0, 120, 480, background), 0.95);  // nothing but the cup
+}
+
+// A froth patch fades as the light it is given falls, to 0 at the end of its life: it must
+// fade into the water under it, never darken it.
+TEST_F(Look, FrothFadesOutAsItsLightFallsAndNeverDarkens) {
+  const int froth = load("Froth.3df");
+  vx().VX_SetCameraVector(0, -30, -0.01f, 0, 0, 0);  // looking down on the patches
+  vx().VX_SetObjectLight(froth, 2.0f);  // a new patch
+  vx().VX_AddObject(froth, -6, 0, 0, 0, 0, 0, 0.15f);
+  vx().VX_SetObjectLight(froth, 0.0f);  // a spent one
+  vx().VX_AddObject(froth, 6, 0, 0, 0, 0, 0, 0.15f);
+  const vx::formats::Image im = shoot("froth");
+  EXPECT_EQ(errors(), "");
+  const auto whitish = [](Rgb c) { return c.g > 200; };  // white over the magenta
+  const auto dark = [](Rgb c) { return c.r + c.g + c.b < 300; };
+  const double left = share(im, 0, 0, 320, 480, whitish), right = share(im, 320, 0, 640, 480, whitish);
+  EXPECT_GT(std::max(left, right), 0.05) << "the new patch is not seen";
+  EXPECT_LT(std::min(left, right), 0.001) << "the spent patch is still seen";
+  EXPECT_LT(share(im, 0, 0, 640, 480, dark), 0.001) << "a patch darkens what lies under it";
+}
+
+// The shack's beach stage: the camera turns to the beach's point on the map and the name is
+// written in blue under it (x 320 +- half its width, y 410, scale 1.4). It must stand on
+// something pale, at every beach: never on a spot or a dark board.
+TEST_F(Look, BeachNameInTheShackStandsOnThePaleMapAtEveryBeach) {
+  const int room = load("shack_env.3dx");
+  vx().VX_SetFOV(1.5707964f);
+  vx().VX_SetCameraZoom(menuhost::kBeachZoom, menuhost::kBeachZoom);
+  for (int beach = 0; beach < menuhost::kBeaches; ++beach) {
+    vx().VX_ClearObjects();
+    const menuhost::Vec3& t = menuhost::BeachTargets[beach];
+    float pitch = 0, yaw = 0;
+    menuhost::AnglesFromVector(&pitch, &yaw, t.x, t.y + 15.0f, t.z);
+    vx().VX_SetCamera(0, -15, 0, pitch, yaw);
+    for (int b = 0; b < menuhost::kBeaches; ++b) {
+      const float level = b == beach ? 1.0f : 0.3f;
+      vx().VX_SetMatColor(vx().VX_GetMatNum(s(menuhost::BeachMaterials[b])), level, level, level);
+    }
+    vx().VX_AddObject(room, 0, 0, 0, 0, 0, 0, 1);
+    const vx::formats::Image im = shoot("shack_beach_" + std::to_string(beach));
+    const auto pale = [](Rgb c) { return c.r > 150 && c.g > 150 && c.b > 130; };
+    EXPECT_GT(share(im, 280, 412, 360, 442, pale), 0.99) << "beach " << beach;
+  }
+  EXPECT_EQ(errors(), "");
 }

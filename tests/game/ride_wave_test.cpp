@@ -1,5 +1,8 @@
 // The beach's wave: its set-up from the value files, its direction, the per-frame shaping
 // from the riders' energies, the texture scroll and the spray; and the ride cameras.
+#include <algorithm>
+#include <cmath>
+
 #include "tests/game/ride_fixture.h"
 
 namespace gametest {
@@ -240,6 +243,31 @@ TEST_F(Cameras, FollowCameraNeverRisesAboveMinusFive) {
   rider1.pos[1] = 0.0f;
   game->CameraFollowRider();
   EXPECT_FLOAT_EQ(game->CamDesired[1], -5.0f);  // no zoom gain: nothing is added
+}
+
+// A rider comes onto the wave at the origin and slides down to the face's foot; the follow
+// camera, set up at its start place, must keep its distance all the while, whichever way
+// the wave runs: the start place lies across the rider's track when the wave runs left.
+TEST_F(Cameras, FollowCameraKeepsItsDistanceWhileTheRiderComesOntoTheWave) {
+  const float offset[3] = {45.0f, 16.0f, 40.0f};  // the shipped first camera
+  for (int a = 0; a < 3; ++a) game->CamTable[0][a] = offset[a];
+  const float rest = 0.8f * std::sqrt(offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2]);
+  for (uint8_t direction : {kWaveLeft, kWaveRight}) {
+    game->WaveDirection = direction;
+    game->startCamera();
+    EXPECT_EQ(record_.CamPos[0], 70.0f);  // the start place, until the first ride frame
+    rider1.pos[0] = rider1.pos[1] = rider1.pos[2] = 0.0f;
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 240; ++frame) {
+      rider1.pos[2] += (-69.0f - rider1.pos[2]) * 0.2f;  // down to the foot of the face
+      game->CameraFollowRider();
+      float d2 = 0;
+      for (int a = 0; a < 3; ++a) d2 += std::pow(record_.CamPos[a] - rider1.pos[a], 2.0f);
+      nearest = std::min(nearest, std::sqrt(d2));
+    }
+    EXPECT_GT(nearest, rest * 0.6f) << "wave toward " << int(direction);
+    EXPECT_NEAR(record_.CamPos[2], -69.0f - 0.8f * offset[2], 0.5f) << "not settled behind the rider";
+  }
 }
 
 TEST_F(Cameras, TunnelCameraZStopsAtItsBoundAndDropsWithTheWaveHeight) {

@@ -12,11 +12,12 @@ namespace {
 using vx::formats::MaterialCommand;
 
 // How sprites and overlays are drawn: soft-edged white things blend, lights add, markers cut
-// out. Materials the game sets itself ("stats_01" blend 2, the portraits' colour key, the
-// fonts' ambient) are left to the game.
+// out. Froth adds too: its patches fade by the light they are given, down to 0, and must fade
+// into the water, not darken it. Materials the game sets itself ("stats_01" blend 2, the
+// portraits' colour key, the fonts' ambient) are left to the game.
 const std::vector<MaterialCommand> kGlobalProperties = {
     {"logo1", "blend 1"},        {"darken", "blend 1"},      {"1P", "masked 1"},
-    {"2P", "masked 1"},          {"froth", "blend 1"},       {"breakers", "blend 1"},
+    {"2P", "masked 1"},          {"froth", "blend 5"},       {"breakers", "blend 1"},
     {"breakers2", "blend 1"},    {"splash_01", "blend 1"},   {"wave_arrow", "masked 1"},
     {"spray_01", "blend 1"},     {"spray_02", "blend 1"},    {"spray_03", "blend 1"},
     {"spray_04", "blend 1"},     {"bubble_01", "blend 1"},   {"light_01", "blend 5"},

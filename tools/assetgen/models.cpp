@@ -385,14 +385,18 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
     const std::string name = numbered("diff", d + 1);
     addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {9, 0, 0}, {0, -4.5f, 0}, w);
   }
-  // The beach map: a sea-blue board with a spot for every beach (by the spots' order).
-  const int mapMat = m.material("shack_map", rgb(40, 110, 170));
-  addPlate(m.part(root, mapMat), {75.5f, 6, 88}, {16, 0, 0}, {0, -16, 0}, w);
-  const float spots[8][2] = {{66, -5}, {84, -5}, {69, 1}, {84, 1}, {69, 9.5f}, {85, 10}, {66, 17}, {83, 17.5f}};
+  // The beach map: a pale chart board with a spot for every beach (by the spots' order), each
+  // at the point the shack camera turns to. The shack writes the chosen beach's name in blue
+  // about 4 units under that point: it must stand on the pale board, so the spots are small
+  // and the second row (6 units under the first) hangs 1.5 units under its points; the board
+  // reaches down to the floor, under the names of the last row.
+  const int mapMat = m.material("shack_map", rgb(236, 228, 204));
+  addPlate(m.part(root, mapMat), {75.5f, 7.5f, 88}, {16, 0, 0}, {0, -17.5f, 0}, w);
+  const float spots[8][2] = {{66, -5}, {84, -5}, {69, 2.5f}, {84, 2.5f}, {69, 9.5f}, {85, 10}, {66, 17}, {83, 17.5f}};
   const int spotOrder[8] = {5, 1, 8, 7, 2, 3, 6, 4};
   for (int b = 0; b < 8; ++b) {
     const std::string name = numbered("bcam", spotOrder[b]);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {2.8f, 0, 0}, {0, -2.8f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {spots[b][0], spots[b][1], 87}, {2, 0, 0}, {0, -2, 0}, w);
   }
   // The board rack: a rail under the boards' slots.
   addBox(m.part(root, wall), {33, 9, -3}, {2, 1, 20}, {0.7f, 0.7f, 0.7f, 1});
