@@ -50,19 +50,23 @@ hold() { echo "@$1 key $3 down"; echo "@$2 key $3 up"; }
 quit() { echo "@$1 key 0x12 down"; echo "@$1 key 0x73 down"; }
 
 if [ "$mode" = practice ]; then
-  # Practice from the main menu (its third row), Enter through the shack.
+  # Practice from the main menu (its third row), Enter through the shack. In a window the
+  # shack's stages also wait for their spoken prompts, on the real clock: the presses go on
+  # past the stages they need, and those that fall into the ride are fire presses.
   {
     tap 20 0x28; tap 24 0x28; tap 28 0x0D
-    for t in 80 105 130 155 180; do tap $t 0x0D; done
+    for t in 80 105 130 155 180 205 230; do tap $t 0x0D; done
     quit 1200
   } > script.txt
 else
   # Two players (the main menu's fourth row); each shack stage is confirmed by player 1
-  # (Enter) and player 2 (F). Then both ride: a cycle of two seconds in which each steers
-  # one way and the other, leans, and presses both fire keys.
+  # (Enter) and player 2 (F), with presses to spare as in practice. Then both ride: a cycle
+  # of two seconds in which each steers one way and the other, leans, and presses both fire
+  # keys.
   {
     tap 20 0x28; tap 24 0x28; tap 28 0x28; tap 32 0x0D
-    for t in 80 105 130 155 180 205 230 255; do tap $t 0x0D; tap $((t + 10)) 0x46; done
+    t=80
+    while [ $t -le 380 ]; do tap $t 0x0D; tap $((t + 10)) 0x46; t=$((t + 25)); done
     c=300
     while [ $c -lt 2100 ]; do
       hold $c $((c + 20)) 0x25; tap $((c + 22)) 0x11; hold $((c + 30)) $((c + 50)) 0x27
@@ -75,13 +79,19 @@ else
   } > script.txt
 fi
 
+status=0
 if [ "$renderer" = null ]; then
   VORLIX_PLATFORM=headless VORLIX_SCRIPT=script.txt VORLIX_GAME_STATE_LOG=1 \
-    timeout 300 ./vorlix98 > stdout.txt 2> stderr.txt
+    timeout 300 ./vorlix98 > stdout.txt 2> stderr.txt || status=$?
 else
   env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy VORLIX_SCRIPT=script.txt \
     VORLIX_GAME_STATE_LOG=1 timeout 300 xvfb-run -a -s '-screen 0 1024x768x24' ./vorlix98 \
-    > stdout.txt 2> stderr.txt
+    > stdout.txt 2> stderr.txt || status=$?
+fi
+if [ $status -ne 0 ] || [ ! -f ridebench.txt ]; then
+  echo "the run failed (exit status $status); the end of its stderr:" >&2
+  tail -n 20 stderr.txt >&2
+  exit 1
 fi
 # The screen states the controller went through, as "state@tick": the ride must be among them.
 states=$(sed -n 's/^GAME state \([0-9]*\) tick \([0-9]*\).*/\1@\2/p' rdebug.txt | tr '\n' ' ')
