@@ -150,8 +150,9 @@ TEST_F(Ride, VersusReplayGivesTheRidersTheRecordedControlsAndHeadings) {
 }
 
 // The player's part in a window: the practice row, then Enter in the shack until the ride
-// starts, four seconds of riding, Alt+F4. Each step waits for the state the log shows; each
-// key is held long enough for a loaded machine's slowest frames to see it.
+// starts, four seconds of riding, Alt+F4 (again while the game still runs). Each step waits
+// for the state the log shows; each key is held long enough for a loaded machine's slowest
+// frames to see it.
 constexpr const char* kPracticeDriver = R"(./vorlix98 &
 pid=$!
 press() { xdotool keydown "$1"; sleep 0.6; xdotool keyup "$1"; sleep 0.6; }
@@ -164,7 +165,10 @@ waitfor 6
 for i in $(seq 1 40); do entered 17 && break; press Return; done
 waitfor 17
 sleep 4
-xdotool keydown alt keydown F4; sleep 0.3; xdotool keyup F4 keyup alt
+for i in 1 2 3 4 5; do
+  xdotool keydown alt keydown F4; sleep 1; xdotool keyup F4 keyup alt; sleep 2
+  kill -0 $pid 2>/dev/null || break
+done
 wait $pid
 )";
 
