@@ -132,6 +132,14 @@ RunResult GameFolder::run(const RunOptions& options) const {
     env.emplace_back("VORLIX_PLATFORM=headless");
   } else {
     env.emplace_back("VORLIX_SCREENSHOT=" + options.screenshots);
+    // Software OpenGL and silent sound. The system's window and OpenGL libraries keep
+    // allocations past the exit and the software driver's threads crash the leak check's
+    // scan at the exit: leak checking is off for the program in a window.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.emplace_back("ASAN_OPTIONS=" + std::string(asan ? std::string(asan) + ":" : "") +
+                     "detect_leaks=0");
+    env.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+    env.emplace_back("SDL_AUDIODRIVER=dummy");
   }
   env.emplace_back("VORLIX_SCRIPT=script.txt");
   // Relative, so the logs that name it are the same in every folder.

@@ -3,13 +3,10 @@
 
 #include <stb/stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-
-#include "tests/support/window_run.h"
 
 namespace tour {
 namespace fs = std::filesystem;
@@ -65,16 +62,17 @@ bool decode(const std::string& file, Picture& picture) {
 Outcome run(const e2e::GameFolder& game, const std::string& script, const Shots& shots) {
   Outcome outcome;
   game.write("GAME.VAL", settingsWithoutEntryScreens());
-  game.write("script.txt", script);
-  std::string list;
-  for (const Shot& shot : shots) list += (list.empty() ? "" : ",") + shot.when + ":" + shot.name;
-  const int code = testsupport::runInWindow(
-      game.path(), "./vorlix98",
-      "VORLIX_SCRIPT=script.txt VORLIX_GAME_STATE_LOG=1 VORLIX_ENGINE_ERRORS=engine.err "
-      "VORLIX_SCREENSHOT=" + list);
-  outcome.ran = code == 0;
+  e2e::RunOptions options;
+  options.script = script;
+  for (const Shot& shot : shots)
+    options.screenshots += (options.screenshots.empty() ? "" : ",") + shot.when + ":" + shot.name;
+  options.env = {{"VORLIX_GAME_STATE_LOG", "1"}};
+  options.timeoutSeconds = 150;
+  const e2e::RunResult r = game.run(options);
+  outcome.ran = !r.timedOut && r.exitCode == 0;
   if (!outcome.ran)
-    outcome.why = "program ended with " + std::to_string(code) + ": " + game.read("run.log");
+    outcome.why = "program ended with " + std::to_string(r.exitCode) +
+                  (r.timedOut ? " (timed out): " : ": ") + r.err;
   if (game.exists("crash.log")) {
     outcome.ran = false;
     outcome.why += " crash.log: " + game.read("crash.log");

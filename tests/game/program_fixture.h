@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/platform/scratch.h"
+#include "tests/support/window_run.h"
 
 namespace gametest {
 
@@ -45,11 +46,6 @@ class Program : public ::testing::Test {
   // window can take the focus, which would pause the game's loop; its exit code, or -2 when
   // there is no virtual display to be had. Without the entry and exit screens the flips
   // count from the first drawn tick.
-  // The system's window and OpenGL libraries keep allocations past the exit, which the
-  // sanitizer build's leak check would name: off for the program in a window, as it is for
-  // the display tests.
-  static constexpr const char* kWindowLeakCheckOff =
-      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
 
   // With a driver (a shell script run on the same display), the driver starts the program
   // itself and plays the player's part.
@@ -64,8 +60,7 @@ class Program : public ::testing::Test {
     }
     dir.write("GAME.VAL", values);
     const std::string command = "cd '" + dir.path() +
-                                "' && env -u VORLIX_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 "
-                                "SDL_AUDIODRIVER=dummy " + kWindowLeakCheckOff + env +
+                                "' && " + testsupport::kWindowEnv + env +
                                 " timeout 240 xvfb-run -a -s '-screen 0 1024x768x24' " +
                                 (driver.empty() ? "./vorlix98" : "sh driver.sh") +
                                 " > stdout.txt 2> stderr.txt";

@@ -89,9 +89,16 @@ void populate(const std::string& from, const std::string& to) {
 int start(const std::string& folder, const std::vector<std::string>& env,
           const std::string& outFile, const std::string& errFile,
           const std::vector<std::string>& wrapper) {
+  // A variable given in `env` takes the place of the inherited one of the same name.
+  const auto given = [&env](const std::string& entry) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    for (const std::string& e : env)
+      if (e.rfind(name, 0) == 0) return true;
+    return false;
+  };
   std::vector<std::string> all;
   for (char** e = environ; *e; ++e)
-    if (!steersARun(*e)) all.emplace_back(*e);
+    if (!steersARun(*e) && !given(*e)) all.emplace_back(*e);
   all.insert(all.end(), env.begin(), env.end());
   std::vector<char*> envp;
   for (std::string& s : all) envp.push_back(s.data());

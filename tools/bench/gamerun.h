@@ -17,7 +17,8 @@ void populate(const std::string& from, const std::string& to);
 // Starts ./vorlix98 in `folder` in a process group of its own, stdout and stderr to the
 // files named. The child gets this process's environment without the variables that steer
 // a run (VORLIX_PLATFORM, VORLIX_SCRIPT, VORLIX_ENGINE_ERRORS, VORLIX_SCREENSHOT and the
-// test controller's TESTGAME_*), then `env` ("NAME=value" each). With a `wrapper` (a
+// test controller's TESTGAME_*), then `env` ("NAME=value" each, in place of an inherited
+// variable of the same name). With a `wrapper` (a
 // program and its arguments, found on PATH) the program runs under it, as
 // "xvfb-run -a ... ./vorlix98" does for a display of its own. Answers the child's id.
 int start(const std::string& folder, const std::vector<std::string>& env,
