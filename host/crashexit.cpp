@@ -2,7 +2,7 @@
 // and the engine's error file, in one file for the player to send.
 #include "host/crashexit.h"
 
-#include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,8 +11,9 @@
 #include "host/debuglog.h"
 #include "host/hoststate.h"
 #include "host/mainloop.h"
+#include "host/tempfiles.h"
 #include "platform/plat/clock.h"
-#include "platform/plat/files.h"
+#include "platform/plat/crash.h"
 #include "platform/plat/process.h"
 #include "platform/plat/window.h"
 
@@ -35,23 +36,18 @@ const char* causeLine(int cause) {
   }
 }
 
-void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void appendf(std::string& out, const char* format, ...) {
-  char buffer[1024];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  out += buffer;
-}
-
-// Copies a text file line by line; nothing when it cannot be read.
-void appendFile(std::string& out, const std::string& path) {
-  const auto bytes = plat::readFile(path);
-  if (!bytes || bytes->empty()) return;
-  out.append(bytes->begin(), bytes->end());
-  if (out.back() != '\n') out += '\n';
-}
+// What the crash log holds that is known before anything goes wrong, made ready once so
+// that a signal handler can write the log: from these buffers, with write(2), allocating
+// nothing.
+struct Prepared {
+  bool ready = false;
+  char head[4096];  // the blank line, banner, player's message, "(command line)" and "\"
+  size_t headSize = 0;
+  char engineErrors[1024];  // the engine's error file
+  char viewerLine[1100];    // the viewer command, the log's last line
+  char tempName[64];        // the log is written here, then renamed into place
+};
+Prepared prepared;
 
 std::string alternatingLine() {
   std::string line(55, '=');
@@ -81,44 +77,163 @@ void appendPlayerMessage(std::string& out) {
   out += std::string(55, '=') + "\n";
 }
 
-// A trace entry that points nowhere a label could be (an earlier build's method number
-// stored in the slot) is printed as a number, never read as text.
-void appendTraceEntry(std::string& out, const char* entry) {
-  const auto value = reinterpret_cast<uintptr_t>(entry);
-  if (value < 0x10000) appendf(out, "%lu\n", static_cast<unsigned long>(value));
-  else appendf(out, "%s\n", entry);
+void copyInto(char* to, size_t size, const std::string& from) {
+  std::snprintf(to, size, "%s", from.c_str());
 }
 
-std::string crashReport(int cause) {
-  std::string out = "\n";
-  appendBanner(out);
-  appendPlayerMessage(out);
-  appendf(out, "(%s)\n", plat::commandLine().c_str());
-  out += "\\\n";
-  appendf(out, causeLine(cause), LoadFailure);
-  out += "/\n\n";
+void prepareCrashLog() {
+  std::string head = "\n";
+  appendBanner(head);
+  appendPlayerMessage(head);
+  head += "(" + plat::commandLine().substr(0, 1024) + ")\n";
+  head += "\\\n";
+  prepared.headSize = std::min(head.size(), sizeof prepared.head);
+  std::memcpy(prepared.head, head.data(), prepared.headSize);
+  copyInto(prepared.engineErrors, sizeof prepared.engineErrors, plat::engineErrorFile());
+  copyInto(prepared.viewerLine, sizeof prepared.viewerLine, plat::viewerCommand(kCrashLog) + "\n");
+  std::snprintf(prepared.tempName, sizeof prepared.tempName, "%s.new%d", kCrashLog,
+                plat::processId());
+  plat::prepareCrashViewer(kCrashLog);
+  prepared.ready = true;
+}
+
+// The crash log's writer: a buffer of its own on the stack, flushed with write(2).
+class LogWriter {
+ public:
+  explicit LogWriter(int fd) : fd_(fd) {}
+  void put(const char* text, size_t size) {
+    while (size > 0) {
+      if (used_ == sizeof buffer_) flush();
+      const size_t n = std::min(size, sizeof buffer_ - used_);
+      std::memcpy(buffer_ + used_, text, n);
+      used_ += n;
+      text += n;
+      size -= n;
+    }
+  }
+  void put(const char* text) { put(text, std::strlen(text)); }
+  void put(char c) { put(&c, 1); }
+  void number(unsigned long value) {
+    char digits[24];
+    size_t n = 0;
+    do {
+      digits[n++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0);
+    while (n > 0) put(digits[--n]);
+  }
+  void signedNumber(long value) {
+    if (value < 0) put('-');
+    number(value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value));
+  }
+  // A text file copied unchanged, ending with a line feed; nothing when it cannot be read.
+  void file(const char* path) {
+    const int in = plat::rawOpenRead(path);
+    if (in < 0) return;
+    char chunk[4096];
+    char last = '\n';
+    long n;
+    while ((n = plat::rawRead(in, chunk, sizeof chunk)) > 0) {
+      put(chunk, static_cast<size_t>(n));
+      last = chunk[n - 1];
+    }
+    plat::rawClose(in);
+    if (last != '\n') put('\n');
+  }
+  bool flush() {
+    ok_ = plat::rawWrite(fd_, buffer_, used_) && ok_;
+    used_ = 0;
+    return ok_;
+  }
+
+ private:
+  int fd_;
+  char buffer_[4096];
+  size_t used_ = 0;
+  bool ok_ = true;
+};
+
+// The cause line: `cause`'s own, or, when `signal` names one, the exception's line with it.
+void putCause(LogWriter& out, int cause, const char* signal) {
+  if (signal) {
+    out.put(" > Exception !! (");
+    out.put(signal);
+    out.put(")\n");
+    return;
+  }
+  const char* line = causeLine(cause);
+  const char* name = std::strstr(line, "%s");
+  if (!name) return out.put(line);
+  out.put(line, static_cast<size_t>(name - line));
+  out.put(LoadFailure, strnlen(LoadFailure, sizeof LoadFailure));
+  out.put(name + 2);
+}
+
+// A trace entry that points nowhere a label could be (an earlier build's method number
+// stored in the slot) is printed as a number, never read as text.
+void putTraceEntry(LogWriter& out, const char* entry) {
+  const auto value = reinterpret_cast<uintptr_t>(entry);
+  if (value < 0x10000) out.number(static_cast<unsigned long>(value));
+  else out.put(entry);
+  out.put('\n');
+}
+
+// Writes crash.log through a temporary name; an unwritable folder gives no log. Safe in a
+// signal handler once the log is prepared.
+void writeCrashLog(int cause, const char* signal) {
+  const int fd = plat::rawCreate(prepared.tempName);
+  if (fd < 0) return;
+  LogWriter out(fd);
+  out.put(prepared.head, prepared.headSize);
+  putCause(out, cause, signal);
+  out.put("/\n\n");
   const RunTime ran = runTimeFromMillis(plat::millis() - dbitime);
-  appendf(out, "Ran4: %u:%u.%u\n", ran.hours, ran.minutes, ran.seconds);
-  out += "\n";
+  out.put("Ran4: ");
+  out.number(ran.hours);
+  out.put(':');
+  out.number(ran.minutes);
+  out.put('.');
+  out.number(ran.seconds);
+  out.put("\n\n");
   int depth = QH.TraceDepth ? *QH.TraceDepth : 0;
   if (depth > kTraceLabels) depth = kTraceLabels;
   for (int i = 0; i < depth; ++i) {
-    out += std::string(static_cast<size_t>(i), ' ');
-    appendTraceEntry(out, QH.TraceLabels ? QH.TraceLabels[i] : nullptr);
+    for (int b = 0; b < i; ++b) out.put(' ');
+    putTraceEntry(out, QH.TraceLabels ? QH.TraceLabels[i] : nullptr);
   }
-  appendf(out, "-=( %d )=-\n", QH.TraceStep);
-  appendFile(out, kDebugLogFile);
-  out += "\n----VX----\n\n";
-  const std::string engineErrors = plat::engineErrorFile();
-  appendf(out, "%s\n", engineErrors.c_str());
-  appendFile(out, engineErrors);
-  appendf(out, "%s\n", plat::viewerCommand(kCrashLog).c_str());
-  return out;
+  out.put("-=( ");
+  out.signedNumber(QH.TraceStep);
+  out.put(" )=-\n");
+  out.file(kDebugLogFile);
+  out.put("\n----VX----\n\n");
+  out.put(prepared.engineErrors);
+  out.put('\n');
+  out.file(prepared.engineErrors);
+  out.put(prepared.viewerLine);
+  const bool written = out.flush() && plat::rawSync(fd);
+  plat::rawClose(fd);
+  if (!written || !plat::rawRename(prepared.tempName, kCrashLog)) plat::rawUnlink(prepared.tempName);
+}
+
+// A fatal signal: the crash log with the signal's name, the copies in temp removed and
+// the log shown; then the signal ends the process. A fault while an exit is already
+// under way ends it at once.
+void onFatalSignal(const char* name) {
+  if (exiting) return;
+  exiting = true;
+  writeCrashLog(BadExit, name);
+  removeAllTempFiles();
+  plat::startPreparedCrashViewer();
 }
 
 int exitCodeFor(int cause) { return cause == CAUSE_NORMAL ? 0 : static_cast<uint8_t>(cause); }
 
 }  // namespace
+
+void installCrashHandlers() {
+  prepareCrashLog();
+  plat::catchFatalSignals(onFatalSignal);
+}
 
 void setCause(int cause) { BadExit = static_cast<int8_t>(cause); }
 
@@ -140,10 +255,12 @@ void VorlixExit() {
   const int cause = BadExit;
   if (cause == CAUSE_NORMAL) {
     vDOUT("Vorlix terminated by user.");
+    plat::removeRunEngineErrorFile();  // nothing to report from it
     ExitGame(0);
   }
-  const std::string report = crashReport(cause);
-  plat::writeFileAtomic(kCrashLog, report.data(), report.size());  // unwritable: no log
+  if (!prepared.ready) prepareCrashLog();
+  writeCrashLog(cause, nullptr);
+  removeAllTempFiles();
   plat::openTextViewer(kCrashLog);
   ExitGame(exitCodeFor(cause));
 }

@@ -27,9 +27,15 @@ void setCause(int cause);
 void setLoadFailure(const char* name);
 
 // The exit routine: releases the engine, then either writes "Vorlix terminated by
-// user." (cause 0) or crash.log, and ends the process. A second entry (the window's
+// user." (cause 0) or crash.log (and removes the files in temp), and ends the process. A second entry (the window's
 // destroy message while the first is ending) returns at once.
 void VorlixExit();
+
+// Makes the crash log ready and catches the fatal signals (a segmentation fault, a bus
+// error, an arithmetic fault, an illegal instruction, an abort): each writes the crash
+// log with the signal's name on its cause line, removes the files in temp and ends the
+// process as the signal would have. Called first thing at start.
+void installCrashHandlers();
 
 // Records cause and name and takes the exit; never returns. The process exit code is 0
 // after cause 0 and the cause code (255 for an exception) otherwise.

@@ -306,6 +306,7 @@ void ExitGame(int code) {
 int WinMain(const char* program) {
   programPath = program ? program : "";
   initTraceStorage();
+  installCrashHandlers();
   HTRACE("VORLIX::WINMAIN-start");
   LiftAndSeperate();
   copyText(sINIFile, sizeof sINIFile, std::string(AppName) + ".INI");

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/plat/crash.h"
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -66,5 +68,11 @@ void KillTempFiles() {
     it = ec || fs::exists(fs::symlink_status(it->first, ec)) ? std::next(it) : files.erase(it);
   }
 }
+
+}  // namespace host
+
+namespace host {
+
+void removeAllTempFiles() { plat::removePlainFilesIn(kTempDir); }
 
 }  // namespace host

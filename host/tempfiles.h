@@ -19,5 +19,8 @@ void releaseTempFile(const std::string& path);
 // Deletes this run's regular files inside temp: never a folder, never through a link,
 // never a loaded plug-in copy, never another run's file. The working directory stays.
 void KillTempFiles();
+// The crash exit's sweep: every regular file directly in temp, loaded copies too (they
+// stay mapped). Safe in a signal handler.
+void removeAllTempFiles();
 
 }  // namespace host

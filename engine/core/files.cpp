@@ -1,9 +1,12 @@
 // Files through the host's file callback, the engine's error file and the headless switch.
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/core/core.h"
 #include "platform/plat/export.h"
@@ -29,11 +32,13 @@ bool headlessMode() {
 
 namespace {
 
-// The error file lives outside the game's temp folder, which the host sweeps.
+// The error file lives outside the game's temp folder, which the host sweeps, and is named
+// after the process, so that runs at the same time keep their errors apart; the host
+// reads it by the same name for its crash log.
 std::string errorFilePath() {
   if (const char* p = std::getenv("VORLIX_ENGINE_ERRORS"); p && *p) return p;
   const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vx.err";
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-" + std::to_string(::getpid()) + ".err";
 }
 
 // Asks the host where `name` is. The host answers "temp\\name"; on POSIX the separators

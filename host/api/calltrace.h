@@ -32,11 +32,11 @@ class TraceGuard {
   // compares against the depth it found on entry. On a mismatch the stack is left as it
   // stands, so the crash log lists every label still on it.
   ~TraceGuard() noexcept(false) {  // a test's exit hook may throw from fail_
-    if (std::uncaught_exceptions() > unwinding_) {  // leaving through an exception
-      *g_->TraceDepth = entryDepth_;
-      *g_->TraceSaved = entryDepth_ - 1;
-      return;
-    }
+    // Leaving through an exception: the stack stays as it stood where the exception was
+    // thrown, which is what the crash exit that catches it reports. Nothing in the game
+    // catches an exception and carries on; a place that did would set the depth back to
+    // what it was at its try.
+    if (std::uncaught_exceptions() > unwinding_) return;
     if (*g_->TraceDepth != entryDepth_ + 1 || *g_->TraceSaved != entryDepth_) {
       if (prefix_ && log_) log_("%s=%s", prefix_, label_);
       fail_();

@@ -26,10 +26,15 @@ bool spawnDetached(const std::string& gameProgramName);
 void openTextViewer(const std::string& path);
 // The command that opens a text file, as the crash log names it.
 std::string viewerCommand(const std::string& file);
+// This process's id.
+int processId();
 // The system's folder, as the crash log names it.
 std::string systemDir();
-// Where the engine writes its own errors: outside the game's swept temp folder.
+// Where the engine writes its own errors: outside the game's swept temp folder, one file
+// per run ($TMPDIR/vx-<process id>.err) unless VORLIX_ENGINE_ERRORS names one.
 std::string engineErrorFile();
+// Removes this run's own engine error file (a file named by VORLIX_ENGINE_ERRORS stays).
+void removeRunEngineErrorFile();
 
 struct MemoryFigures {
   double availMB, totalMB, swapFreeMB, swapTotalMB;

@@ -107,12 +107,20 @@ void openTextViewer(const std::string& path) {
 
 std::string viewerCommand(const std::string& file) { return "xdg-open " + file; }
 
+int processId() { return static_cast<int>(::getpid()); }
+
 std::string systemDir() { return "/usr/bin"; }
 
+// The engine names the file the same way.
 std::string engineErrorFile() {
   if (const char* p = std::getenv("VORLIX_ENGINE_ERRORS"); p && *p) return p;
   const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vx.err";
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-" + std::to_string(::getpid()) + ".err";
+}
+
+void removeRunEngineErrorFile() {
+  if (const char* p = std::getenv("VORLIX_ENGINE_ERRORS"); p && *p) return;
+  std::remove(engineErrorFile().c_str());
 }
 
 MemoryFigures memory() {

@@ -1,7 +1,11 @@
 // Start-up and end, file access through the host's callback, and the engine's error file.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/plat/process.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -57,6 +61,25 @@ TEST_F(Startup, UnreadableFilesAreRefusedAndWrittenToTheErrorFile) {
   EXPECT_NE(errors.find("notamodel.3dx"), std::string::npos) << errors;
   EXPECT_NE(errors.find("missing.3df"), std::string::npos) << errors;
   EXPECT_EQ(api().VX_AddObject(id, 0, 0, 10, 0, 0, 0, 1), 0);
+}
+
+// Without a file named for it, each run writes its errors under a name of its own, the
+// very name the host's crash log reads, and never into a file another run shares.
+TEST_F(Startup, ErrorFileOfItsOwnPerRunKnownToTheHost) {
+  const std::string folder = fileDir() + "/tmpdir";
+  std::filesystem::create_directories(folder);
+  putFile("tmpdir/vx.err", "another run's error\n");
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string savedTmp = tmp ? tmp : "";
+  unsetenv("VORLIX_ENGINE_ERRORS");
+  setenv("TMPDIR", folder.c_str(), 1);
+  const std::string hostReads = plat::engineErrorFile();
+  EXPECT_EQ(api().VX_LoadObject(api().VX_AllocObject(), s("missing-per-run.3df")), 0);
+  if (tmp) setenv("TMPDIR", savedTmp.c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_EQ(hostReads, folder + "/vx-" + std::to_string(getpid()) + ".err");
+  EXPECT_NE(readText(hostReads).find("missing-per-run.3df"), std::string::npos);
+  EXPECT_EQ(readText(folder + "/vx.err"), "another run's error\n");
 }
 
 // Detected by content: a model under the skeleton's extension still loads.

@@ -82,14 +82,41 @@ TEST_F(Trace, BlockMismatchWritesItsLabelFirst) {
   EXPECT_EQ(fails, 1);
 }
 
-TEST_F(Trace, LeavingThroughAnExceptionRestoresTheDepth) {
+// The crash exit that catches the exception lists the trace of the moment it was thrown.
+TEST_F(Trace, LeavingThroughAnExceptionKeepsTheTraceOfTheThrow) {
   try {
     TraceGuard outer(&g, "A::f", countFail);
+    {
+      TraceGuard done(&g, "A::done", countFail);
+    }
     TraceGuard inner(&g, "A::g", countFail);
     throw 1;
   } catch (int) {
   }
-  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(depth, 2);
+  EXPECT_STREQ(labels[0], "A::f");
+  EXPECT_STREQ(labels[1], "A::g");
+  EXPECT_EQ(fails, 0);
+}
+
+// A traced call made while an exception unwinds (from a destructor) balances as usual and
+// leaves the thrower's trace standing.
+TEST_F(Trace, CallDuringUnwindingBalancesAndKeepsTheTrace) {
+  struct CallsOnUnwind {
+    _globals* g;
+    ~CallsOnUnwind() {
+      TraceGuard cleanup(g, "A::cleanup", countFail);
+    }
+  };
+  try {
+    TraceGuard outer(&g, "A::f", countFail);
+    CallsOnUnwind c{&g};
+    TraceGuard inner(&g, "A::g", countFail);
+    throw 1;
+  } catch (int) {
+  }
+  EXPECT_EQ(depth, 2);
+  EXPECT_STREQ(labels[1], "A::g");
   EXPECT_EQ(fails, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -178,6 +180,58 @@ TEST_F(Program, MethodLeavingWithoutPoppingEndsInASpyLoopCrash) {
     if (l.size() <= 1) continue;  // blank lines also stand in the crash log's own layout
     EXPECT_EQ(std::count(crash.begin(), crash.end(), l), std::count(debug.begin(), debug.end(), l))
         << l;
+  }
+}
+
+// A plug-in that crashes, by a fault or by an exception, ends the run with the whole crash
+// log: the player's message, the cause, the trace as it stood at the fault, the debug log
+// to its last line and the engine's part; the plug-in copies are gone from temp.
+TEST_F(Program, EveryWayAPlugInCrashesLeavesACompleteCrashLog) {
+  struct Case {
+    const char* how;
+    int exitCode;  // as the shell reports a signal: 128 + its number
+    const char* causeLine;
+  } cases[] = {
+      {"segv", 128 + SIGSEGV, " > Exception !! (SIGSEGV)"},
+      {"bus", 128 + SIGBUS, " > Exception !! (SIGBUS)"},
+      {"fpe", 128 + SIGFPE, " > Exception !! (SIGFPE)"},
+      {"ill", 128 + SIGILL, " > Exception !! (SIGILL)"},
+      {"abort", 128 + SIGABRT, " > Exception !! (SIGABRT)"},
+      {"throw", 255, " > Exception !!"},
+  };
+  const std::vector<std::string> trace = {
+      "VORLIX::WINMAIN-start", " VORLIX::WINMAIN-create", "  VORLIX::Timer1Timer",
+      "   VORLIX::RunHub",     "    VORLIX::DoLogics",     "     TESTGAME::Main",
+      "      TESTGAME::Crash"};
+  // A run at the same time wrote the shared file of old; this run reads only its own.
+  dir.write("tmp/vx.err", "another run's error\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::remove(dir.file("crash.log").c_str());
+    EXPECT_EQ(run("TMPDIR='" + dir.file("tmp") + "' TESTGAME_CRASH=" + c.how + "@5"), c.exitCode);
+    const auto crash = crashLog();
+    ASSERT_FALSE(crash.empty());
+    EXPECT_TRUE(has(crash, "An error has occured while running this game."));
+    EXPECT_TRUE(has(crash, "We apologise for any inconvenience."));
+    EXPECT_TRUE(has(crash, c.causeLine));
+    EXPECT_EQ(std::count_if(crash.begin(), crash.end(),
+                            [](const std::string& l) { return l.rfind("Ran4: ", 0) == 0; }),
+              1);
+    const auto top = std::find(crash.begin(), crash.end(), trace[0]);
+    ASSERT_LT(top + static_cast<long>(trace.size()), crash.end());
+    EXPECT_EQ(std::vector<std::string>(top, top + static_cast<long>(trace.size())), trace);
+    EXPECT_EQ((top + static_cast<long>(trace.size()))->rfind("-=( ", 0), 0u);
+    const std::string debugText = dir.read("rdebug.txt");
+    EXPECT_NE(debugText.find(std::string("game crashes by ") + c.how), std::string::npos);
+    EXPECT_NE(dir.read("crash.log").find(debugText), std::string::npos);
+    const auto vx = std::find(crash.begin(), crash.end(), "----VX----");
+    ASSERT_LT(vx + 2, crash.end());
+    EXPECT_EQ((vx + 2)->rfind(dir.file("tmp") + "/vx-", 0), 0u) << *(vx + 2);
+    EXPECT_NE(*(vx + 2), dir.file("tmp") + "/vx.err");
+    EXPECT_FALSE(has(crash, "another run's error"));
+    EXPECT_EQ(crash.back(), "xdg-open crash.log");
+    EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so")));
+    EXPECT_FALSE(fs::exists(dir.file("temp/probe.so")));
   }
 }
 
