@@ -24,9 +24,10 @@ void toRider(void* rider, int msg, int a = 0) {
 
 }  // namespace
 
-// Ends the phase whichever way it is left: the library's scene and the paddlers go.
-static void endCatchWave(GAME& game) {
-  game.Menu.CW_Done();
+// Ends the phase whichever way it is left (a caught wave, the heat's end, the pause's quit
+// or restart): the library's scene and the paddlers go.
+void GAME::endCatchWave() {
+  Menu.CW_Done();
   if (PaddlerModel >= 0) HostCalls->vFree3D(PaddlerModel);
   PaddlerModel = -1;
 }
@@ -112,7 +113,7 @@ void GAME::CatchWave() {
   HandleHeatTimer();
   OnWave = 0;
   if (State != ST_CATCHWAVE) {  // the heat ran out while the player paddled
-    endCatchWave(*this);
+    endCatchWave();
     return;
   }
   g.GameState = GS_FROZEN;
@@ -139,7 +140,7 @@ void GAME::CatchWave() {
       HeightScale = Params.OutStrength < 0.6f ? 0.6f : Params.OutStrength;
       ContestWaveSpan = 1.0f - Params.OutTakeOff;
       ResetWaveVars();
-      endCatchWave(*this);
+      endCatchWave();
       Vx.VX_WaveLoadAnimation(BeachValues.WaveAnimationName);
       Vx.VX_WaveSetValues(&BeachValues.Surface);
       Vx.VX_WaveSmooth(1.0f);

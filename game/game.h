@@ -50,7 +50,7 @@ struct SharedSounds {
   int Horn;          // end of heat
   int Double;        // commentary of the double tricks ("misc2_17.wav")
   int DroppedIn;     // catch-wave hand-off
-  int Count[4];      // heat clock countdown: "01", "02", "03", "misc1_01"
+  int Count[4];      // heat clock countdown: "01", "02", "03" (by the seconds left), "misc1_01"
 };
 
 // Sizes the language texts and the replay buffer take.
@@ -146,6 +146,7 @@ class GAME : public OBJBASE {
   void startDemoReplay();                   // an idle menu's demo replay
   void setFrontEndVolume();                 // the host's effect volume into the front end
   const char* trophyLine() const;           // the trophy's result line: a win or the versus verdict
+  void endCatchWave();                      // the catch-wave phase left: its scene and paddlers go
   // Helpers of the game modes (not in the table).
   void spawnRider(int p);                       // a new rider of the player's character
   void loadBoard(int p);                        // the player's board
@@ -266,6 +267,7 @@ inline int FxSlot = 0;            // PlayASound's ring position
 inline bool VoiceClipsLoaded = false;  // DumpSelectVO ran once
 inline int LastHighlightY = 0;    // the main menu's highlight bottom edge at the last burst
 inline int VersusDamage[2];       // both riders' board damage as the last versus frame read it
+inline int VersusHandicap = 0;    // player 1's starting energy percent in the last versus run
 inline float ColumnScale[32];     // per-column scale, eased toward the wobble history
 inline float WaveWonk = 0.0f;     // the wobble's random walk
 inline float WonkPhase = 0.0f;    // when it passes 1 the wobble history moves one column on

@@ -255,10 +255,14 @@ void GAME::B4P2Vs() {
   tell(Riders[0], RMSG_RESET, 1);
   tell(Riders[1], RMSG_RESET, 1);
   TickCount = kFirstSecondTicks;
+  // The energy handicap: a live run draws it; a replay hands out what its run was given
+  // (kept since that run, or read from the replay file). A file that does not say comes
+  // from a build that drew it from the restarted row, and is played as that build did.
+  const bool kept = VersusHandicap == 40 || VersusHandicap == 30;
+  if (VcrMode != 1) VersusHandicap = h.vRandom2(1, 100) <= 50 ? 40 : 30;
   restartRun();
-  // The handicap comes from the restarted row, so that a replay hands out the same energies.
-  const int v = h.vRandom2(2, 100);
-  const int energy[2] = {v <= 50 ? 40 : 30, v <= 50 ? 30 : 40};
+  if (VcrMode == 1 && !kept) VersusHandicap = h.vRandom2(2, 100) <= 50 ? 40 : 30;
+  const int energy[2] = {VersusHandicap, VersusHandicap == 40 ? 30 : 40};
   for (int p = 0; p < 2; ++p) {
     g.InfoResult = energy[p];
     tell(Riders[p], RMSG_ENERGYPCTSET);

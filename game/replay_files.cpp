@@ -111,6 +111,7 @@ void GAME::SaveReplay() {
     head.WaveDirection = WaveDirection;
     head.Difficulty = Difficulty;
     head.Stats[0] = PlayerStats[0], head.Stats[1] = PlayerStats[1];
+    head.VersusHandicap = PlayMode == PLAY_2PVS ? static_cast<uint8_t>(VersusHandicap) : 0;
     // After a watch the recording is ReplayLength long, however far the watch got.
     int n = OwnReplay ? ReplayLength : ReplayPos;
     if (n < 0) n = 0;
@@ -143,6 +144,7 @@ void GAME::StartReplay(const char* name) {
   ReplayDirection = r.WaveDirection;
   Difficulty = r.Difficulty;
   PlayerStats[0] = r.Stats[0], PlayerStats[1] = r.Stats[1];
+  VersusHandicap = r.VersusHandicap;
   if (ReplayBuffer && !f->Frames.empty())
     std::memcpy(ReplayBuffer, f->Frames.data(), f->Frames.size());
 

@@ -13,6 +13,9 @@ constexpr int kCharacters = 11;  // character indexes 0..10
 constexpr int kBoards = 10;      // board numbers 1..10
 constexpr int kBeaches = 8;
 constexpr int kStages = 8;       // a tour or arcade run has at most one stage per beach
+constexpr int kHandicapByte = 49;  // the label's last byte: the versus handicap
+
+bool validHandicap(int percent) { return percent == 30 || percent == 40; }
 
 void putFloat(std::vector<uint8_t>& out, float f) {
   uint32_t u;
@@ -56,7 +59,8 @@ bool riderInRange(const ReplayHeader& h, int p) {
 
 std::vector<uint8_t> writeReplayFile(const ReplayHeader& h, const uint8_t* frames) {
   std::vector<uint8_t> out(50, 0);
-  copyBounded(reinterpret_cast<char*>(out.data()), 50, h.Label);
+  copyBounded(reinterpret_cast<char*>(out.data()), kHandicapByte, h.Label);
+  out[kHandicapByte] = validHandicap(h.VersusHandicap) ? h.VersusHandicap : 0;
   for (uint8_t b : {h.Character[0], h.Board[0], h.Character[1], h.Board[1], h.PlayMode, h.Beach,
                     h.Stage, h.WaveDirection, h.Difficulty})
     out.push_back(b);
@@ -73,6 +77,9 @@ std::optional<ReplayHeader> readReplayHeader(const uint8_t* bytes, size_t size) 
   ReplayHeader h{};
   if (std::memchr(bytes, 0, 50) == nullptr) return std::nullopt;
   std::memcpy(h.Label, bytes, 50);
+  if (std::memchr(bytes, 0, kHandicapByte) && validHandicap(bytes[kHandicapByte]))
+    h.VersusHandicap = bytes[kHandicapByte];
+  h.Label[kHandicapByte] = 0;
   h.Character[0] = bytes[50];
   h.Board[0] = bytes[51];
   h.Character[1] = bytes[52];

@@ -21,6 +21,10 @@ struct ReplayHeader {
   uint8_t Difficulty;
   PlayerStats Stats[2];
   int32_t FrameBytes;      // n
+  // Player 1's starting energy percent in a versus run (40 or 30; player 2 has the other),
+  // kept in the label's last byte, which a beach name never reaches; 0 when the file does
+  // not say (one saved before the handicap was kept, or another mode).
+  uint8_t VersusHandicap;
 };
 
 constexpr size_t kReplayHeaderSize = 89;

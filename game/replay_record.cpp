@@ -62,7 +62,8 @@ void GAME::VCRRecord() {
     yaw[p] = g.InfoValue;
   }
   // A contest tour records across all its waves: once the buffer is full the rest of the
-  // run is ridden but not recorded.
+  // run is ridden but not recorded. Each recording starts at byte 0 and says so once.
+  if (ReplayPos == 0) RecordFullNoted = false;
   if (!ReplayBuffer || ReplayPos < 0 || ReplayPos + recordSize(players) > kReplayBufferSize) {
     if (!RecordFullNoted) h.vDOUT("GAME replay buffer full at byte %d: recording stops", ReplayPos);
     RecordFullNoted = true;

@@ -51,7 +51,7 @@ void GAME::HandleHeatTimer() {
   const bool contest = PlayMode == PLAY_CONTEST;
   if (contest) {
     if (HeatTick == 30 && HeatSeconds >= 1 && HeatSeconds <= 3)
-      speak(*this, Sounds.Count[3 - HeatSeconds]);  // "03", "02", "01"
+      speak(*this, Sounds.Count[HeatSeconds - 1]);  // the seconds left: "03", "02", "01"
     if (HeatSeconds == 2 && HeatTick == 5) HostCalls->vPlaySFX(Sounds.Horn, kSampleRate, 0, 0, 0, 0);
   }
   if (HeatSeconds == 10 && HeatTick == 10) {

@@ -237,7 +237,8 @@ void GAME::PauseScreen() {
     case MR_BACK:
       h.vLoadingScreen(nullptr);
       g.GameState = GS_FROZEN;
-      if (SavedState == ST_CATCHWAVE) Menu.CW_Done();
+      if (SavedState == ST_CATCHWAVE) endCatchWave();
+      SteppedStage = 0;  // the run is over: its next beach step is a new run's
       State = ST_B4MAINMENU;
       break;
     case MR_ENDWAVE:
@@ -251,7 +252,8 @@ void GAME::PauseScreen() {
       RunScore[0] = RunScore[1] = 0;
       Stage = 1;
       h.vLoadingScreen(nullptr);
-      if (SavedState == ST_CATCHWAVE) Menu.CW_Done();
+      if (SavedState == ST_CATCHWAVE) endCatchWave();
+      SteppedStage = 0;
       startMenuSong(*this);
       State = ST_B4SHACK;
       break;

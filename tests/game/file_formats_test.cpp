@@ -49,6 +49,34 @@ TEST(ReplayFormat, WrittenFileReadsBackFieldForField) {
   EXPECT_EQ(r->Frames, f);
 }
 
+// The versus handicap rides in the label's last byte: the layout stays, the label reads the
+// same, and a file that carries anything else there (an older one: zeros) does not say.
+TEST(ReplayFormat, VersusHandicapIsKeptInTheLabelsLastByte) {
+  struct Case { uint8_t kept; uint8_t byte49; uint8_t read; } cases[] = {
+      {40, 40, 40}, {30, 30, 30}, {0, 0, 0}, {35, 0, 0}};
+  for (const Case& c : cases) {
+    ReplayHeader h = arcadeHeader(0);
+    h.PlayMode = PLAY_2PVS;
+    h.Character[1] = 2, h.Board[1] = 3;
+    h.VersusHandicap = c.kept;
+    const std::vector<uint8_t> bytes = writeReplayFile(h, nullptr);
+    ASSERT_EQ(bytes.size(), kReplayHeaderSize);
+    EXPECT_EQ(bytes[49], c.byte49) << int{c.kept};
+    const std::optional<ReplayFile> r = readReplayFile(bytes.data(), bytes.size());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Header.VersusHandicap, c.read) << int{c.kept};
+    EXPECT_STREQ(r->Header.Label, "NORTH");
+  }
+  // A label that fills the field leaves no room: the byte is part of the text's end.
+  std::vector<uint8_t> bytes = writeReplayFile(arcadeHeader(0), nullptr);
+  std::memset(bytes.data(), 'A', 49);
+  bytes[49] = 0;
+  const std::optional<ReplayFile> r = readReplayFile(bytes.data(), bytes.size());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Header.VersusHandicap, 0);
+  EXPECT_EQ(std::strlen(r->Header.Label), 49u);
+}
+
 TEST(ReplayFormat, FileSizeIsHeaderPlusFrameBytesForBothRecordSizes) {
   struct Case { uint8_t mode; int ticks; size_t size; } cases[] = {
       {PLAY_ARCADE, 100, 589}, {PLAY_CONTEST, 100, 589}, {PLAY_2PVS, 100, 1089}, {PLAY_ARCADE, 0, 89}};

@@ -220,6 +220,29 @@ TEST_F(Replays, LoadedSlotStartsItsModeWithTheStoredRun) {
   EXPECT_EQ(game->ReplayBuffer[499], static_cast<uint8_t>(499));
 }
 
+// A saved versus run carries its handicap; loading it gives it back, and the next versus
+// set-up of that replay hands it out (Modes tests the set-up).
+TEST_F(Replays, SavedVersusRunKeepsItsHandicapThroughTheSlot) {
+  recordedRun(*game, 1000);
+  game->PlayMode = PLAY_2PVS;
+  game->Character[1] = 2, game->Board[1] = 3;
+  VersusHandicap = 30;
+  game->State = ST_B4SAVEREPLAY;
+  game->Main();
+  rworld.listResult = LR_DONE;
+  rworld.listChosen = 4;
+  game->Main();
+  const std::string bytes = dir.read("replay.5");
+  ASSERT_EQ(bytes.size(), 1089u);
+  EXPECT_EQ(bytes[49], 30);
+  VersusHandicap = 40;  // a later live run
+  game->State = ST_B4LOADREPLAY;
+  game->Main();
+  game->Main();  // slot 5 chosen
+  EXPECT_EQ(game->State, ST_B4P2VS);
+  EXPECT_EQ(VersusHandicap, 30);
+}
+
 TEST_F(Replays, DamagedSlotFilesListAsEmptyAndStartNothing) {
   ReplayHeader h{};
   std::snprintf(h.Label, sizeof h.Label, "KIRRA");

@@ -248,6 +248,7 @@ class GameTest : public ::testing::Test {
     VoiceClipsLoaded = false;
     LastHighlightY = 0;
     VersusDamage[0] = VersusDamage[1] = 0;
+    VersusHandicap = 0;
 
     memory.reset(static_cast<GAME*>(std::calloc(1, sizeof(GAME))));
     game = new (memory.get()) GAME();

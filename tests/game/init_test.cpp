@@ -112,6 +112,32 @@ TEST_F(Start, InitialValuesAndTheMainMenuFirst) {
   EXPECT_EQ(s.front().rfind("offtop_", 0), 0u);
 }
 
+// The sounds as Init loads them: with 3, 2 and 1 heat seconds left the clock speaks "03",
+// "02" and "01".
+TEST_F(Start, HeatCountdownSpeaksTheSecondsLeft) {
+  game->Init(0, 0, 0, nullptr);
+  bindFakes(*game);  // Init bound the front end to marks; the clock's calls need fakes
+  game->Menu.SQ_STATUS_TimerMessage = [](int, int) {};
+  game->PlayMode = PLAY_CONTEST;
+  game->SpeechOn = 1;
+  game->OnWave = 1;
+  game->CurrentVoice = -1;
+  const auto soundId = [&](const std::string& name) {
+    const auto& s = world.soundsLoaded;
+    return 100 + static_cast<int>(std::find(s.begin(), s.end(), name) - s.begin());
+  };
+  for (const auto& [seconds, clip] :
+       std::vector<std::pair<int, std::string>>{{3, "03.wav"}, {2, "02.wav"}, {1, "01.wav"}}) {
+    world.calls.clear();
+    game->HeatSeconds = seconds;
+    HeatTick = 30;
+    game->HandleHeatTimer();
+    const auto played = callsTo("vPlaySFX");
+    ASSERT_FALSE(played.empty()) << seconds;
+    EXPECT_EQ(played.front(), "vPlaySFX " + std::to_string(soundId(clip)) + " 0") << clip;
+  }
+}
+
 TEST_F(Start, VolumeIsSetOnlyOnAFrameCountThatIsAMultipleOfSixty) {
   struct Case {
     int frame;

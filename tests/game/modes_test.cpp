@@ -157,26 +157,49 @@ TEST_F(Modes, ReplayedSetUpSendsTheStoredStatistics) {
   EXPECT_EQ(game->RiderSpeed[0], 0.25f) << "stored statistics leave the factors alone";
 }
 
-TEST_F(Modes, VersusHandicapComesFromTheRestartedRow) {
+// A live versus run draws its handicap from row 1 before row 2 restarts; its replay hands out
+// the same energies whatever the rows hold then, and a replay file that does not say (saved
+// by a build that drew it from the restarted row) is played as that build did.
+TEST_F(Modes, VersusHandicapIsDrawnLiveAndHandedOutAgainInItsReplay) {
   struct Case {
     int draw;
     int energy1, energy2;
   } cases[] = {{0, 40, 30}, {50, 40, 30}, {51, 30, 40}, {99, 30, 40}};
+  calls.vRandom2 = [](int row, int n) {
+    record("vRandom2", {str(row), str(n)});
+    return W->random2;
+  };
   game->PlayMode = PLAY_2PVS;
   game->Difficulty = DIFF_AMATEUR;  // the shack's choice for this mode
-  for (const Case& c : cases) {
+  const auto setUp = [&](uint8_t vcr, int draw) {
     world.calls.clear();
     RidersSpawned = 0;
     game->Riders[0] = game->Riders[1] = nullptr;
-    world.random2 = c.draw;
+    game->VcrMode = vcr;
+    world.random2 = draw;
     game->B4P2Vs();
-    EXPECT_EQ(callsTo("rider1 20"), std::vector<std::string>{"rider1 20 " + str(c.energy1)});
-    EXPECT_EQ(callsTo("rider2 20"), std::vector<std::string>{"rider2 20 " + str(c.energy2)});
-    // The row restarts before the draw, so the recorded ride and its replay agree.
-    const auto& all = world.calls;
-    const auto restart = std::find(all.begin(), all.end(), "vRandomize 2 0");
-    const auto handicap = std::find(all.begin(), all.end(), "rider1 20 " + str(c.energy1));
-    EXPECT_LT(restart, handicap);
+  };
+  const auto at = [&](const std::string& call) {
+    return std::find(world.calls.begin(), world.calls.end(), call) - world.calls.begin();
+  };
+  const auto energies = [&](int e1, int e2) {
+    EXPECT_EQ(callsTo("rider1 20"), std::vector<std::string>{"rider1 20 " + str(e1)});
+    EXPECT_EQ(callsTo("rider2 20"), std::vector<std::string>{"rider2 20 " + str(e2)});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    setUp(2, c.draw);
+    energies(c.energy1, c.energy2);
+    EXPECT_LT(at("vRandom2 1 100"), at("vRandomize 2 0"));
+    EXPECT_TRUE(callsTo("vRandom2 2").empty());
+    setUp(1, 99 - c.draw);  // the watched replay: the rows answer otherwise now
+    energies(c.energy1, c.energy2);
+    EXPECT_TRUE(callsTo("vRandom2 1 100").empty());
+    EXPECT_TRUE(callsTo("vRandom2 2 100").empty());
+    VersusHandicap = 0;  // a replay file that does not say
+    setUp(1, c.draw);
+    energies(c.energy1, c.energy2);
+    EXPECT_LT(at("vRandomize 2 0"), at("vRandom2 2 100"));
   }
   // Player 2 gets its board plus one and no tuning nor unfreeze.
   const auto p2 = callsTo("rider2");

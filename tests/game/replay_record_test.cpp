@@ -94,6 +94,18 @@ TEST_F(Replay, FullBufferStopsRecordingWithOneDebugLineAndWritesNothingPastIt) {
   EXPECT_EQ(game->ReplayPos, kReplayBufferSize);
 }
 
+// The debug line comes once per recording: the next run that fills the buffer says so again.
+TEST_F(Replay, EachRecordingThatFillsTheBufferSaysSoOnce) {
+  for (int run = 1; run <= 2; ++run) {
+    game->ReplayPos = 0;  // a new recording
+    game->VCRRecord();
+    game->ReplayPos = kReplayBufferSize - 4;
+    game->VCRRecord();
+    game->VCRRecord();
+    EXPECT_EQ(callsTo("vDOUT").size(), static_cast<size_t>(run)) << "recording " << run;
+  }
+}
+
 // A run recorded tick by tick and played back gives the riders the same controls and headings.
 TEST_F(Replay, PlaybackGivesBackTheRecordedControlsAndHeadingsByteForByte) {
   game->State = ST_P2VS;

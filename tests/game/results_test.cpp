@@ -26,7 +26,7 @@ TEST_F(HeatClock, ContestCountdownCuesFallOnTheirTicks) {
   game->PlayMode = PLAY_CONTEST;
   game->SpeechOn = 1;
   game->OnWave = 1;
-  game->Sounds = SharedSounds{{}, 50, 0, 0, {53, 52, 51, 54}};
+  game->Sounds = SharedSounds{{}, 50, 0, 0, {51, 52, 53, 54}};  // "01", "02", "03" as Init loads them
   game->CurrentVoice = -1;
   game->HeatSeconds = 11;
   game->State = ST_CONTEST;
@@ -50,7 +50,7 @@ TEST_F(HeatClock, ContestCountdownCuesFallOnTheirTicks) {
 
 TEST_F(HeatClock, SpeechOffOrAVoicePlayingSilencesTheCountButNotTheHorn) {
   game->PlayMode = PLAY_CONTEST;
-  game->Sounds = SharedSounds{{}, 50, 0, 0, {53, 52, 51, 54}};
+  game->Sounds = SharedSounds{{}, 50, 0, 0, {51, 52, 53, 54}};  // "01", "02", "03" as Init loads them
   game->HeatSeconds = 3;
   for (int call = 0; call < 31 * 2; ++call) game->HandleHeatTimer();
   EXPECT_EQ(callsTo("vPlaySFX"), std::vector<std::string>{"vPlaySFX 50 0"});
@@ -274,6 +274,32 @@ TEST_F(EndMenu, BeachStepRunsOncePerWonStage) {
   EXPECT_EQ(game->State, ST_B4TROPHY);
 }
 
+// A run left from the pause takes its beach step with it: the next run's first won beach
+// steps the front end again.
+TEST_F(EndMenu, BeachStepOfANewRunAfterAPauseQuitOrRestart) {
+  for (const int pauseResult : {MR_BACK, MR_RESTART}) {
+    world.calls.clear();
+    SteppedStage = 0;  // a first run
+    game->PlayMode = PLAY_ARCADE;
+    game->Stage = 1;
+    game->State = ST_B4ARCADEENDMENU;
+    rworld.finishFinished = 0;
+    game->Main();
+    rworld.finishFinished = MR_CONTINUE;
+    game->Main();
+    ASSERT_EQ(game->Stage, 2);
+    game->State = ST_PAUSE;
+    game->SavedState = ST_ARCADE;
+    world.pauseFinished = pauseResult;
+    game->PauseScreen();
+    game->Stage = 1;  // the main menu's or the restart's new run
+    game->State = ST_B4ARCADEENDMENU;
+    rworld.finishFinished = 0;
+    game->Main();
+    EXPECT_EQ(callsTo("SQ_NextBeach").size(), 2u) << "after pause result " << pauseResult;
+  }
+}
+
 TEST_F(EndMenu, WatchKeepsTheRecordingLengthAcrossRepeatedWatches) {
   game->PlayMode = PLAY_ARCADE;
   game->State = ST_ARCADEENDMENU;
@@ -340,6 +366,26 @@ TEST_F(ContestRun, HeatGoesFromTheSponsorThroughTheJudgesToTheNextHeat) {
                                       ST_B4CATCHWAVE, ST_CATCHWAVE, ST_B4SCOREGIRLS,
                                       ST_SCOREGIRLS, ST_B4HEATSCREEN, ST_HEATSCREEN}));
   EXPECT_EQ(callsTo("CW_Done").size(), 2u) << "both phases ended with CW_Done";
+}
+
+// Leaving the catch-wave phase from the pause frees its paddlers as a caught wave does.
+TEST_F(ContestRun, PauseQuitOrRestartFromTheCatchWavePhaseFreesThePaddlers) {
+  for (const int pauseResult : {MR_BACK, MR_RESTART}) {
+    world.calls.clear();
+    game->PlayMode = PLAY_CONTEST;
+    game->Character[0] = 0;
+    game->State = ST_B4CATCHWAVE;
+    game->Main();
+    ASSERT_EQ(game->State, ST_CATCHWAVE);
+    const auto loads = callsTo("vLoad3D gen_guy_01.3dx");
+    ASSERT_EQ(loads.size(), 1u);
+    game->State = ST_PAUSE;
+    game->SavedState = ST_CATCHWAVE;
+    world.pauseFinished = pauseResult;
+    game->PauseScreen();
+    EXPECT_EQ(callsTo("CW_Done").size(), 1u) << pauseResult;
+    EXPECT_EQ(callsTo("vFree3D"), std::vector<std::string>{"vFree3D 7"}) << pauseResult;
+  }
 }
 
 }  // namespace
