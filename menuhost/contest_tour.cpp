@@ -324,14 +324,15 @@ VORLIX_EXPORT int SQ_TOURNAMENT_Finished() {
   return 1;
 }
 
-VORLIX_EXPORT void SQ_TOURNAMENT_DrawHeatResults(int) {
+VORLIX_EXPORT void SQ_TOURNAMENT_DrawHeatResults(int placing) {
   ModuleState& s = state();
   TourState& t = s.Tour;
   const TourStop& here = t.Stops[t.CurrentStop];
-  // The player comes first among equal points, as its placing counts them.
+  // Ordered by the points the placing compares, not by the rounded ones shown, and the
+  // player first among equal points, so the player's row is the one the placing names.
   ResultEntry entries[4];
-  for (int j = 0; j < 3; ++j) entries[j] = {asWritten(here.AwardPoints[j]), here.Opponents[j], false};
-  entries[3] = {asWritten(here.PlayerPoints), t.PlayerRosterIndex, true};
+  for (int j = 0; j < 3; ++j) entries[j] = {here.AwardPoints[j], here.Opponents[j], false};
+  entries[3] = {here.PlayerPoints, t.PlayerRosterIndex, true};
   orderRows(entries, 4, [](const ResultEntry& a, const ResultEntry& b) {
     return a.Points > b.Points || (a.Points == b.Points && a.IsPlayer && !b.IsPlayer);
   });
@@ -351,14 +352,15 @@ VORLIX_EXPORT void SQ_TOURNAMENT_DrawHeatResults(int) {
   drawText(470, 143, 1.2f, text.Messages[12]);
   for (int i = 0; i < 4; ++i) {
     const ResultEntry& e = entries[i];
-    if (e.IsPlayer && t.HeatPulse < 0.2f) continue;
-    colour(s.FontText, 1.0f, 1.0f, e.IsPlayer ? 0.0f : 1.0f);
+    const bool placed = i == placing - 1;  // the player's row: yellow, and it blinks
+    if (placed && t.HeatPulse < 0.2f) continue;
+    colour(s.FontText, 1.0f, 1.0f, placed ? 0.0f : 1.0f);
     int y = 185 + 42 * i;
     char number[32];
     std::snprintf(number, sizeof number, "%d", i + 1);
     drawText(35, y, 1.0f, number);
     drawText(130, y, 1.0f, t.Riders[clampIndex(e.RosterIndex, kRosterSize)].Name);
-    std::snprintf(number, sizeof number, "%3.2f", double(quarterDown(e.Points)));
+    std::snprintf(number, sizeof number, "%3.2f", double(quarterDown(asWritten(e.Points))));
     drawText(470, y, 1.0f, number);
   }
 }

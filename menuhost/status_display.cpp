@@ -164,17 +164,17 @@ void QueueTrickMessage(int player, const char* text) {
   if (player < 0 || player > 1) return;
   TrickMessage(&queue)[kMessageSlots] = state().Status.Queues[player];
   int free = -1;
+  for (int i = 0; i < kMessageSlots; ++i)
+    if (!queue[i].Active) free = i;
+  // Ten messages already wait or show: this one is dropped and the queue stays as it is.
+  if (free < 0) return;
   bool anyActive = false;
-  for (int i = 0; i < kMessageSlots; ++i) {
-    if (queue[i].Active) {
-      queue[i].TargetY -= 25.0f;
-      ++queue[i].Order;
-      anyActive = true;
-    } else {
-      free = i;
-    }
+  for (TrickMessage& m : queue) {
+    if (!m.Active) continue;
+    m.TargetY -= 25.0f;
+    ++m.Order;
+    anyActive = true;
   }
-  if (free < 0) return;  // ten messages already wait or show: this one is dropped
   TrickMessage& m = queue[free];
   setText(m.Text, text);
   m.Active = 1;

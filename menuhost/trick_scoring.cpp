@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "menuhost/api/menuhost.h"
 #include "menuhost/contest_tour.h"
@@ -23,14 +22,9 @@ constexpr int kRepeatWindow = 12;  // entries a repeat is looked for in
 
 bool validPlayer(int player) { return player == 0 || player == 1; }
 
-// Keeps the trick; a full history drops its oldest entry, so the repeat window and the
-// judges always see the latest tricks.
+// Keeps the trick; a full history (999 entries) keeps nothing more until the wave ends.
 void record(TrickHistory& history, int trick, float quality) {
-  if (history.Count >= kHistoryUsed) {
-    std::memmove(history.Entries, history.Entries + 1,
-                 sizeof(TrickRecord) * size_t(kHistoryUsed - 1));
-    history.Count = kHistoryUsed - 1;
-  }
+  if (history.Count >= kHistoryUsed) return;
   history.Entries[history.Count++] = {trick, quality};
 }
 

@@ -123,6 +123,18 @@ TEST(TextTable, HoldsEverySectionInItsSlots) {
   for (const auto& beach : sections[kBeachNames]) EXPECT_LE(beach.size(), 19u) << beach;
 }
 
+// The front end writes these message lines followed by ": " (the ranking's gaps to first
+// and second, the tour label): a line of its own ending in a colon would read "::".
+TEST(TextTable, LabelsTheFrontEndFollowsWithAColonHaveNoneOfTheirOwn) {
+  const auto messages = readTextTable(mustRead("text.val"))[kMessages];
+  for (const int line : {20, 21, 24}) {
+    const std::string& text = messages[static_cast<size_t>(line)];
+    ASSERT_FALSE(text.empty()) << "line " << line;
+    EXPECT_NE(text.back(), ':') << "line " << line << ": \"" << text << "\"";
+    EXPECT_NE(text.back(), ' ') << "line " << line << ": \"" << text << "\"";
+  }
+}
+
 TEST(TextTable, RiderNamesAreTheRosterNamesOfEachCharacter) {
   auto names = readTextTable(mustRead("text.val"))[kRiderNames];
   Roster m = readRoster(mustRead("tournamentm.val"));

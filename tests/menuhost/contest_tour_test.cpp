@@ -468,6 +468,25 @@ TEST_F(Results, HeatResultsHighlightThePlayersOwnRowOnATie) {
   EXPECT_EQ(points[2].text, "9.50");
 }
 
+// 9.46 is written and shown as 9.50 like the award of 9.5, but it is less: the placing says 3
+// and the player's row is the third, below the 9.5.
+TEST_F(Results, HeatResultsOrderByThePointsThePlacingCompares) {
+  const float awards[3] = {9.5f, 11.0f, 4.0f};
+  heat(9.46f, awards);
+  SQ_TOURNAMENT_DrawHeatResults(3);
+  auto names = column(130, 185);
+  ASSERT_EQ(names.size(), 4u);
+  const char* order[4] = {"Rider F5", "Ann Marie Lee", "Me", "Rider H7"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(names[i].text, order[i]);
+    EXPECT_EQ(names[i].b, i == 2 ? 0.0f : 1.0f) << "row " << i << " yellow only at the placing";
+  }
+  auto points = column(470, 185);
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points[1].text, "9.50");
+  EXPECT_EQ(points[2].text, "9.50");
+}
+
 TEST_F(Results, HeatResultsShowPointsAsWrittenRoundedToQuarterPoints) {
   const float awards[3] = {9.97f, 4.12f, 2.0f};  // written 10.0 and 4.1
   heat(0.0f, awards);

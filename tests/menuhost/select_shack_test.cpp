@@ -221,6 +221,32 @@ TEST_F(Shack, BackingOutReleasesOnlyOnesOwnRider) {
   EXPECT_EQ(shack().RiderTaken[1], 0);
 }
 
+// Right stops at the last unlocked difficulty or beach, however often it is pushed.
+TEST_F(Shack, ChoicesStopAtTheLastUnlockedOne) {
+  struct Case {
+    int mode, unlocked, pushes, chosen;
+  } cases[] = {{MODE_CONTEST, 1, 3, 0}, {MODE_CONTEST, 2, 3, 1}, {MODE_CONTEST, 3, 3, 2},
+               {MODE_PRACTICE, 1, 9, 0}, {MODE_PRACTICE, 3, 9, 2}, {MODE_PRACTICE, 8, 9, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " unlocked " + std::to_string(c.unlocked));
+    open(c.mode);
+    if (c.mode == MODE_CONTEST) {
+      st().Unlocked.Difficulties = c.unlocked;
+      for (int i = 0; i < c.pushes; ++i) push(kRight);
+      EXPECT_EQ(SQ_SELECT_GetDifficulty(), c.chosen);
+      continue;
+    }
+    push(kFire0);
+    clipEnds();
+    push(kFire0);
+    clipEnds();
+    ASSERT_EQ(player(0).Stage, 3);
+    st().Unlocked.Beaches = c.unlocked;
+    for (int i = 0; i < c.pushes; ++i) push(kRight);
+    EXPECT_EQ(SQ_SELECT_GetBeach(), c.chosen);
+  }
+}
+
 TEST_F(Shack, VersusBeachWaitsForBothPlayers) {
   open(MODE_2PVS);
   for (int p = 0; p < 2; ++p) {

@@ -111,6 +111,19 @@ TEST_F(Status, AnEleventhMessageIsNeverShown) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(message(0, ("T" + std::to_string(i)).c_str()), nullptr);
 }
 
+TEST_F(Status, ADroppedMessageLeavesTheQueueAlone) {
+  mode(MODE_ARCADE);
+  for (int i = 0; i < 10; ++i) menuhost::QueueTrickMessage(0, ("T" + std::to_string(i)).c_str());
+  const auto& queue = menuhost::state().Status.Queues[0];
+  std::vector<std::pair<float, int>> before;
+  for (const auto& m : queue) before.emplace_back(m.TargetY, m.Order);
+  menuhost::QueueTrickMessage(0, "Eleventh");
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(queue[i].TargetY, before[i].first) << "slot " << i;
+    EXPECT_EQ(queue[i].Order, before[i].second) << "slot " << i;
+  }
+}
+
 TEST_F(Status, TwoPlayersMessagesAreCentredOnTheirHalves) {
   mode(MODE_2PVS);
   menuhost::QueueTrickMessage(0, "ABCD");

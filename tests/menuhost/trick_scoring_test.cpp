@@ -107,17 +107,42 @@ TEST_F(Ride, EachPlayerHasItsOwnHistory) {
   EXPECT_EQ(SQ_SCORE_GetScore(1), 10.0f);
 }
 
-// A full history drops its oldest entry: the repeat window keeps seeing the latest tricks.
-TEST_F(Ride, AFullHistoryKeepsCountingRepeats) {
+// A full history (999 entries) records nothing more: a later trick still scores, as no
+// repeat, since the one before it was not recorded either, and its message still shows.
+TEST_F(Ride, AFullHistoryRecordsNothingMoreButTricksStillScore) {
   mode(MODE_ARCADE);
   scoreTable(kPointsTable);
   for (int i = 0; i < 1200; ++i) SQ_SCORE_ScoreTrick(0, kForwardSpin, 1.0f);
-  float before = SQ_SCORE_GetScore(0);
-  SQ_SCORE_ScoreTrick(0, kCutback, 1.0f);
-  SQ_SCORE_ScoreTrick(0, kCutback, 1.0f);
-  EXPECT_EQ(SQ_SCORE_GetScore(0), before + 10.0f + 3.0f);
   EXPECT_EQ(scoring().History[0].Count, 999);
-  EXPECT_EQ(scoring().History[0].Entries[998].Trick, kCutback);
+  float before = SQ_SCORE_GetScore(0);
+  SQ_STATUS_ClearTrickMessages();
+  SQ_SCORE_ScoreTrick(0, kCutback, 1.0f);
+  SQ_SCORE_ScoreTrick(0, kCutback, 1.0f);
+  EXPECT_EQ(SQ_SCORE_GetScore(0), before + 10.0f + 10.0f);
+  EXPECT_EQ(scoring().History[0].Count, 999);
+  EXPECT_EQ(scoring().History[0].Entries[998].Trick, kForwardSpin);
+  int queued = 0;
+  for (const auto& m : menuhost::state().Status.Queues[0]) queued += m.Active;
+  EXPECT_EQ(queued, 2) << "both cutbacks' messages are queued";
+}
+
+// An opponent rides another wave only while it has ridden fewer than the player: one level
+// with the player or ahead never gains, one behind gains 0 to 2 and sometimes does.
+TEST_F(Ride, AnOpponentGainsAWaveOnlyWhileBehindThePlayer) {
+  mode(MODE_CONTEST);
+  bool behindGained = false;
+  for (int round = 0; round < 60; ++round) {
+    scoring().WaveIndex = 3;
+    const int before[3] = {3, 5, 2};
+    std::copy(before, before + 3, scoring().AiWaveCount);
+    SQ_NextWave();
+    EXPECT_EQ(scoring().AiWaveCount[0], 3) << "level with the player, round " << round;
+    EXPECT_EQ(scoring().AiWaveCount[1], 5) << "ahead of the player, round " << round;
+    EXPECT_GE(scoring().AiWaveCount[2], 2);
+    EXPECT_LE(scoring().AiWaveCount[2], 4);
+    behindGained = behindGained || scoring().AiWaveCount[2] > 2;
+  }
+  EXPECT_TRUE(behindGained);
 }
 
 TEST_F(Ride, ScoreInitClearsScoresAndRereadsTheTable) {
@@ -202,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"FourSixThreeInTwoSlots", 2, {0.4f, 0.6f, 0.3f}, 4.5f},
         SlotCase{"UnfilledSlotsCountAsZero", 3, {0.6f}, 2.0f},
         SlotCase{"RepeatsBeyondTheSlotsAddNothing", 1, {0.6f, 0.5f, 0.4f}, 6.0f},
+        // Two equal values fill both slots: twice what one alone earns (3.0).
+        SlotCase{"EqualValuesFillTwoSlots", 2, {0.6f, 0.6f}, 6.0f},
         SlotCase{"NoSlotsNoScore", 0, {1.0f}, 0.0f},
         SlotCase{"NotANumberNeverScores", 1, {NAN}, 0.0f},
         SlotCase{"AtMostTen", 1, {INFINITY}, 10.0f}),
