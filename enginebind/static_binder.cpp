@@ -1,20 +1,19 @@
 // The static binder: loads the engine library by name and fills the 156 static pointers.
-#include <cstdio>
-
 #include "enginebind/vxunit.h"
 #include "platform/plat/library.h"
 #include "platform/plat/process.h"
+#include "platform/plat/window.h"
 
 namespace {
 void* staticHandle = nullptr;
+}  // namespace
 
-// A library that is loaded after the host never finds the engine missing (the host found
-// it first), but if it does it cannot show the host's box: it says so and ends.
-void libraryMissingEngine() {
-  std::fprintf(stderr, "Unable to load VX.DLL\n");
+// A library that is loaded after the host seldom finds the engine missing (the host found
+// it first); if it does, the player sees the host's box, and the process ends.
+void vxLibraryMissingEngine() {
+  plat::libraryMessageBox("Fatal Error", "Unable to load VX.DLL");
   plat::exitProcess(1);
 }
-}  // namespace
 
 void* vxStaticHandle() { return staticHandle; }
 
@@ -31,4 +30,4 @@ bool vxBindStatic(void (*onMissing)()) {
   return true;
 }
 
-VX::VX() { vxBindStatic(libraryMissingEngine); }
+VX::VX() { vxBindStatic(vxLibraryMissingEngine); }

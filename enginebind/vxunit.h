@@ -120,6 +120,10 @@ void* vxStaticHandle();
 // ends the process) and false is returned if it comes back.
 bool vxBindStatic(void (*onMissing)());
 
+// What a plain library does when the engine cannot be loaded: the "Fatal Error" box
+// "Unable to load VX.DLL" through the platform, then the process ends with code 1.
+void vxLibraryMissingEngine();
+
 // The static binder as an object, for the two plain libraries: `static VX TheVX;` binds
 // when the library is loaded, before any of its own code runs.
 class VX {

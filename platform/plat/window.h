@@ -28,6 +28,10 @@ void releaseCursor();
 
 // An error box with an OK button; headless, it is only logged and returns at once.
 void messageBox(const char* caption, const char* text, WindowHandle owner);
+// The same box for a library the program loaded, which has no backend of its own: owned
+// by the program's current window, if any; headless (VORLIX_PLATFORM=headless) only logged.
+// In vorlix_platform_box.
+void libraryMessageBox(const char* caption, const char* text);
 
 enum class WindowEvent : uint8_t {
   None,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -157,6 +158,21 @@ TEST(StaticBinder, FillsTheStaticNamesTheEngineExportsAndLeavesTheRestNull) {
   EXPECT_EQ(VX_SetMatLight, nullptr);  // not a static name
   EXPECT_EQ(vxCall(VX_AddObject, 1, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f), 0);  // never called
   EXPECT_EQ(vxCall(VX_InitGL, nullptr, 640, 480), 1);
+}
+
+// A plain library that cannot load the engine shows the player the platform's box (logged
+// headless), then ends the process.
+TEST(StaticBinder, LibraryWithoutTheEngineShowsTheFatalBoxThenEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no engine bound yet
+  test::ScratchDir dir;                              // holds no vx.so
+  ::setenv("VORLIX_PLATFORM", "headless", 1);
+  EXPECT_EXIT(
+      {
+        std::filesystem::current_path(dir.path());
+        VX binder;
+      },
+      ::testing::ExitedWithCode(1), "plat: MSGBOX Fatal Error: Unable to load VX\\.DLL");
+  ::unsetenv("VORLIX_PLATFORM");
 }
 
 }  // namespace
