@@ -450,41 +450,37 @@ class Results : public Tour {
   }
 };
 
-TEST_F(Results, HeatResultsHighlightThePlayersOwnRowOnATie) {
+// The rows follow the points the placing compares, the player first among equal points, and
+// the placing's row is the yellow one. 9.46 is written and shown as 9.50 like the award of
+// 9.5, but it is less: the placing says 3 and the player's row is the third.
+TEST_F(Results, HeatResultsOrderByThePointsThePlacingComparesAndMarkThePlacing) {
+  struct Case {
+    float player;
+    int placing;
+    const char* order[4];
+  } cases[] = {
+      {9.5f, 2, {"Rider F5", "Me", "Ann Marie Lee", "Rider H7"}},
+      {9.46f, 3, {"Rider F5", "Ann Marie Lee", "Me", "Rider H7"}},
+  };
   const float awards[3] = {9.5f, 11.0f, 4.0f};
-  heat(9.5f, awards);
-  SQ_TOURNAMENT_DrawHeatResults(2);
-  auto names = column(130, 185);
-  ASSERT_EQ(names.size(), 4u);
-  const char* order[4] = {"Rider F5", "Me", "Ann Marie Lee", "Rider H7"};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(names[i].text, order[i]);
-    EXPECT_EQ(names[i].y, 185 + 42 * i);
-    EXPECT_EQ(names[i].b, i == 1 ? 0.0f : 1.0f) << "row " << i << " yellow only for the player";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player);
+    fake::engine().texts.clear();
+    heat(c.player, awards);
+    SQ_TOURNAMENT_DrawHeatResults(c.placing);
+    auto names = column(130, 185);
+    ASSERT_EQ(names.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(names[i].text, c.order[i]);
+      EXPECT_EQ(names[i].y, 185 + 42 * i);
+      EXPECT_EQ(names[i].b, i == c.placing - 1 ? 0.0f : 1.0f) << "row " << i;
+    }
+    auto points = column(470, 185);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0].text, "11.00");
+    EXPECT_EQ(points[1].text, "9.50");
+    EXPECT_EQ(points[2].text, "9.50");
   }
-  auto points = column(470, 185);
-  ASSERT_EQ(points.size(), 4u);
-  EXPECT_EQ(points[0].text, "11.00");
-  EXPECT_EQ(points[2].text, "9.50");
-}
-
-// 9.46 is written and shown as 9.50 like the award of 9.5, but it is less: the placing says 3
-// and the player's row is the third, below the 9.5.
-TEST_F(Results, HeatResultsOrderByThePointsThePlacingCompares) {
-  const float awards[3] = {9.5f, 11.0f, 4.0f};
-  heat(9.46f, awards);
-  SQ_TOURNAMENT_DrawHeatResults(3);
-  auto names = column(130, 185);
-  ASSERT_EQ(names.size(), 4u);
-  const char* order[4] = {"Rider F5", "Ann Marie Lee", "Me", "Rider H7"};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(names[i].text, order[i]);
-    EXPECT_EQ(names[i].b, i == 2 ? 0.0f : 1.0f) << "row " << i << " yellow only at the placing";
-  }
-  auto points = column(470, 185);
-  ASSERT_EQ(points.size(), 4u);
-  EXPECT_EQ(points[1].text, "9.50");
-  EXPECT_EQ(points[2].text, "9.50");
 }
 
 TEST_F(Results, HeatResultsShowPointsAsWrittenRoundedToQuarterPoints) {
