@@ -50,13 +50,12 @@ void GAME::CameraFollowRider() {
     for (int a = 0; a < 3; ++a) target[a] += (rider[a] - target[a]) * 0.1f;
   };
 
-  // The first frame of a wave puts the follow camera where it heads, on the rider: eased in
-  // from the start place it would pass through the wave's body and close over the rider,
-  // whose track it crosses when the wave runs toward the left.
-  const bool place = CameraAtStart;
+  // The start place stands on the +x side, where the follow camera heads when the wave runs
+  // toward the right. When it runs toward the left the camera heads for the -x side, and
+  // easing across would take it through the wave's body and the rider: on the first frame
+  // of such a wave it starts from the mirrored place.
+  if (CameraAtStart && WaveDirection == kWaveLeft) pos[0] = -pos[0];
   CameraAtStart = false;
-  if (place)
-    for (int a = 0; a < 3; ++a) target[a] = rider[a];
 
   if (CameraMode == kTunnelCamera) {
     float surface[3] = {0, 0, 0};
@@ -88,6 +87,5 @@ void GAME::CameraFollowRider() {
   // The higher the rider, the further the camera pulls back along its line of sight.
   const float k = std::fabs(rider[1]) - 2.0f;
   for (int a = 0; a < 3; ++a) CamDesired[a] += k * ZoomGain[a] * v[a];
-  for (int a = 0; a < 3; ++a)
-    pos[a] = place ? CamDesired[a] : pos[a] + (CamDesired[a] - pos[a]) * (1.0f / 30.0f);
+  for (int a = 0; a < 3; ++a) pos[a] += (CamDesired[a] - pos[a]) * (1.0f / 30.0f);
 }

@@ -270,6 +270,31 @@ TEST_F(Cameras, FollowCameraKeepsItsDistanceWhileTheRiderComesOntoTheWave) {
   }
 }
 
+// The first ride frame eases the follow camera from its start place like every other frame;
+// a wave that runs toward the left starts it from the mirrored place, on the side it heads for.
+TEST_F(Cameras, FirstRideFrameEasesFromTheStartPlaceOnTheSideTheCameraHeadsFor) {
+  const float offset[3] = {45.0f, 16.0f, 40.0f};
+  for (int a = 0; a < 3; ++a) game->CamTable[0][a] = offset[a];
+  struct Case {
+    uint8_t direction;
+    float startX;
+  } cases[] = {{kWaveLeft, -70.0f}, {kWaveRight, 70.0f}};
+  for (const Case& c : cases) {
+    game->WaveDirection = c.direction;
+    game->startCamera();
+    rider1.pos[0] = 5.0f, rider1.pos[1] = -3.0f, rider1.pos[2] = -20.0f;
+    game->CameraFollowRider();
+    const float start[3] = {c.startX, -10.0f, -10.0f};
+    for (int a = 0; a < 3; ++a)
+      EXPECT_FLOAT_EQ(record_.CamPos[a], start[a] + (game->CamDesired[a] - start[a]) / 30.0f)
+          << "wave toward " << int(c.direction) << ", axis " << a;
+    EXPECT_FLOAT_EQ(record_.CamTarget[0], 0.5f) << "the target eases too";
+    game->CameraFollowRider();  // later frames ease from where the camera is
+    EXPECT_LT(std::fabs(record_.CamPos[0] - game->CamDesired[0]),
+              std::fabs(start[0] - game->CamDesired[0]));
+  }
+}
+
 TEST_F(Cameras, TunnelCameraZStopsAtItsBoundAndDropsWithTheWaveHeight) {
   game->CameraMode = 3;
   game->WaveDirection = kWaveLeft;
