@@ -2,6 +2,7 @@
 #include "host/config/vorlixcfg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -16,13 +17,16 @@ namespace host {
 
 namespace {
 
-// A line's number with the standard atoi, as the reader always took it.
+// A line's number as the standard atoi takes it, except that a number past the range of an
+// int is held to that range instead of being undefined.
 class CfgReader {
  public:
   explicit CfgReader(const std::vector<std::string>& lines) : lines_(lines) {}
   int next() {
     const size_t at = next_++;
-    return at < lines_.size() ? std::atoi(lines_[at].c_str()) : 0;
+    if (at >= lines_.size()) return 0;
+    const long long value = std::strtoll(lines_[at].c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
   }
   uint8_t next8() { return static_cast<uint8_t>(next()); }
 
@@ -57,9 +61,11 @@ int boundedFire(int fire) { return std::clamp(fire, 0, kMaxFire); }
 void parseCfg(const std::vector<std::string>& lines, int fire, CfgValues& v) {
   fire = boundedFire(fire);
   CfgReader in(lines);
-  v.DetailLevel = in.next8();
-  v.SFXVolume = in.next8();
-  v.MusicVolume = in.next();
+  // Held to what the options menu offers where they are read: nothing later can overflow
+  // on them (the engine gets a volume times 10).
+  v.DetailLevel = static_cast<uint8_t>(std::clamp(in.next(), 0, kMaxDetail));
+  v.SFXVolume = static_cast<uint8_t>(std::clamp(in.next(), 0, kMaxVolume));
+  v.MusicVolume = std::clamp(in.next(), 0, kMaxVolume);
   readPlayer(in, fire, v.players[0]);
   readPlayer(in, fire, v.players[1]);
 }

@@ -9,6 +9,8 @@
 namespace host {
 
 constexpr const char* kCfgFile = "vorlix.cfg";
+constexpr int kMaxDetail = 2;   // detail levels 0 to 2
+constexpr int kMaxVolume = 10;  // volumes 0 to 10
 
 struct PlayerCfg {
   int32_t device = 0;          // impdev
@@ -26,7 +28,7 @@ struct CfgValues {
 };
 
 // Reads the values in file order from `lines` (the whole file, headers included); a line
-// past the end reads as 0. Only `fire` (0..8) fire codes and keys per player are read;
+// past the end reads as 0. The detail level is held to 0..2 and the volumes to 0..10. Only `fire` (0..8) fire codes and keys per player are read;
 // the others keep the values `values` holds.
 void parseCfg(const std::vector<std::string>& lines, int fire, CfgValues& values);
 // The file's text: the two headers, then every value as "%d\n".

@@ -1,6 +1,7 @@
 // File banks: directory records and member extraction (see bank.h).
 #include "host/files/bank.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/files/bytepair.h"
@@ -15,16 +16,33 @@ uint32_t littleEndian32(const uint8_t* b) {
 }
 
 // Reads the directory record by record until the end record or the end of the bank;
-// `visit` returns false to stop early.
+// `visit` returns false to stop early. The records are read in chunks, so a large
+// directory costs one read per chunk, not one seek and read per record.
 template <typename Visit>
 void walkDirectory(const BankSource& bank, Visit visit) {
-  uint8_t raw[kBankRecordSize];
-  for (uint64_t at = 0; at + kBankRecordSize <= bank.size(); at += kBankRecordSize) {
-    if (!bank.read(at, raw, sizeof raw)) return;
-    const _HEADER record = parseBankRecord(raw);
-    if (isEndRecord(record)) return;
-    if (!visit(record)) return;
+  constexpr size_t kChunkRecords = 1024;
+  std::vector<uint8_t> chunk(kChunkRecords * kBankRecordSize);
+  const uint64_t whole = bank.size() / kBankRecordSize;
+  for (uint64_t first = 0; first < whole; first += kChunkRecords) {
+    const size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkRecords, whole - first));
+    if (!bank.read(first * kBankRecordSize, chunk.data(), count * kBankRecordSize)) return;
+    for (size_t i = 0; i < count; ++i) {
+      const _HEADER record = parseBankRecord(chunk.data() + i * kBankRecordSize);
+      if (isEndRecord(record)) return;
+      if (!visit(record)) return;
+    }
   }
+}
+
+// Why a record cannot be part of a sound directory; nullptr when it can.
+const char* recordFault(const _HEADER& record, uint64_t bankSize, uint64_t maxUnpacked) {
+  if (!recordName(record)) return "a member name without its end";
+  if (record.Offset < 0 || record.PackedSize < 0) return "a negative offset or size";
+  const uint64_t offset = static_cast<uint32_t>(record.Offset);
+  const uint64_t packed = static_cast<uint32_t>(record.PackedSize);
+  if (offset > bankSize || packed > bankSize - offset) return "member data outside the bank";
+  if (record.UnpackedSize > maxUnpacked) return "a member larger than any game file";
+  return nullptr;
 }
 
 }  // namespace
@@ -75,32 +93,55 @@ bool BankFile::read(uint64_t offset, void* out, size_t n) const {
   return std::fread(out, 1, n, file_) == n;
 }
 
-std::optional<BankMember> extractMember(const BankSource& bank, const std::string& name,
-                                        uint64_t maxUnpacked) {
-  const std::string wanted = upperCopy(name);
-  std::optional<_HEADER> found;
+std::optional<BankDirectory> BankDirectory::read(const BankSource& bank, std::string* why,
+                                                 uint64_t maxUnpacked) {
+  BankDirectory directory;
+  const char* fault = nullptr;
   walkDirectory(bank, [&](const _HEADER& record) {
-    const std::optional<std::string> stored = recordName(record);
-    if (stored && upperCopy(*stored) == wanted) {
-      found = record;
-      return false;
-    }
+    if (directory.records_.size() >= kMaxBankRecords) fault = "too many members";
+    else fault = recordFault(record, bank.size(), maxUnpacked);
+    if (fault) return false;
+    directory.records_.push_back(record);
     return true;
   });
-  if (!found) return std::nullopt;
-  const _HEADER& record = *found;
-  if (record.Offset < 0 || record.PackedSize < 0 || record.UnpackedSize > maxUnpacked) {
+  if (fault) {
+    if (why) *why = fault;
     return std::nullopt;
   }
-  const uint64_t offset = static_cast<uint32_t>(record.Offset);
-  const uint64_t packedSize = static_cast<uint32_t>(record.PackedSize);
-  if (offset > bank.size() || packedSize > bank.size() - offset) return std::nullopt;
-  std::vector<uint8_t> packed(packedSize);
-  if (!bank.read(offset, packed.data(), packed.size())) return std::nullopt;
+  directory.byName_.reserve(directory.records_.size());
+  for (size_t i = 0; i < directory.records_.size(); ++i)
+    directory.byName_.emplace_back(upperCopy(*recordName(directory.records_[i])), i);
+  // Sorted by name, then by place: the first record of a name is the one found.
+  std::sort(directory.byName_.begin(), directory.byName_.end());
+  return directory;
+}
+
+const _HEADER* BankDirectory::find(const std::string& name) const {
+  const std::string wanted = upperCopy(name);
+  auto it = std::lower_bound(byName_.begin(), byName_.end(), std::make_pair(wanted, size_t{0}));
+  if (it == byName_.end() || it->first != wanted) return nullptr;
+  return &records_[it->second];
+}
+
+std::optional<BankMember> BankDirectory::extract(const BankSource& bank,
+                                                 const std::string& name) const {
+  const _HEADER* found = find(name);
+  if (!found) return std::nullopt;
+  const _HEADER& record = *found;
+  std::vector<uint8_t> packed(static_cast<uint32_t>(record.PackedSize));
+  if (!bank.read(static_cast<uint32_t>(record.Offset), packed.data(), packed.size()))
+    return std::nullopt;
   std::optional<std::vector<uint8_t>> bytes =
       decodeBytePairs(packed.data(), packed.size(), record.UnpackedSize);
   if (!bytes) return std::nullopt;
   return BankMember{record, std::move(*bytes)};
+}
+
+std::optional<BankMember> extractMember(const BankSource& bank, const std::string& name,
+                                        uint64_t maxUnpacked) {
+  const std::optional<BankDirectory> directory = BankDirectory::read(bank, nullptr, maxUnpacked);
+  if (!directory) return std::nullopt;
+  return directory->extract(bank, name);
 }
 
 std::vector<_HEADER> listBank(const BankSource& bank) {

@@ -7,12 +7,18 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
 
 constexpr size_t kBankRecordSize = 44;
 constexpr size_t kBankNameSize = 32;
+// The largest member the game reads from a bank: its biggest files are below 1 MiB, so a
+// record that claims more than this is a broken or hostile bank, never data.
+constexpr uint64_t kMaxBankMember = 64u << 20;
+// The most records a sound directory holds (the game's banks hold a few hundred).
+constexpr size_t kMaxBankRecords = 1u << 16;
 
 // One directory record as stored.
 struct _HEADER {
@@ -70,14 +76,33 @@ struct BankMember {
   std::vector<uint8_t> bytes;
 };
 
-// Searches the directory for `name` (ignoring case) and decodes the first record that
-// bears it. The directory ends at an end record or the end of the bank. A record whose
-// data lies outside the bank, that claims more than `maxUnpacked` bytes, or that does not
-// decode to exactly its unpacked size is refused: the member counts as not in this bank.
-std::optional<BankMember> extractMember(const BankSource& bank, const std::string& name,
-                                        uint64_t maxUnpacked = UINT32_MAX);
+// A bank's directory, read and checked once; names are looked up in memory.
+class BankDirectory {
+ public:
+  // Reads the records up to the end record or the end of the bank. Nothing, with the
+  // reason in `why`, when the directory is not sound: a name without its NUL, data outside
+  // the bank, a member larger than `maxUnpacked`, or more than kMaxBankRecords records.
+  static std::optional<BankDirectory> read(const BankSource& bank, std::string* why = nullptr,
+                                           uint64_t maxUnpacked = kMaxBankMember);
+  // The first record named `name` (ignoring case); nullptr when there is none.
+  const _HEADER* find(const std::string& name) const;
+  // Decodes the member named `name`: nothing when there is none or its data does not
+  // decode to exactly its unpacked size.
+  std::optional<BankMember> extract(const BankSource& bank, const std::string& name) const;
+  size_t size() const { return records_.size(); }
 
-// Every record of the directory, in order, up to its end.
+ private:
+  std::vector<_HEADER> records_;
+  std::vector<std::pair<std::string, size_t>> byName_;  // upper-cased name, record; sorted
+};
+
+// Looks `name` up in the bank's directory (ignoring case) and decodes the first record that
+// bears it. Nothing when the directory is not sound (see BankDirectory::read) or the member
+// does not decode to exactly its unpacked size.
+std::optional<BankMember> extractMember(const BankSource& bank, const std::string& name,
+                                        uint64_t maxUnpacked = kMaxBankMember);
+
+// Every record of the directory, in order, up to its end, unchecked (for listing a bank).
 std::vector<_HEADER> listBank(const BankSource& bank);
 
 }  // namespace host

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
+#include "host/debuglog.h"
 #include "host/files/bank.h"
 #include "host/files/names.h"
 
@@ -30,6 +32,36 @@ bool hasExtension(const std::string& name, const std::string& extension) {
          equalIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
+// A bank's directory as it was read, kept while the file stays the same (size and time).
+struct OpenBank {
+  uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  std::optional<BankDirectory> directory;  // nothing: the bank was refused
+};
+
+// The directory of the bank at `path`, read and checked the first time it is asked for (and
+// again only when the file changes); nullptr for a bank that cannot be read or is not sound.
+const BankDirectory* openBank(const std::string& path) {
+  static std::map<std::string, OpenBank> banks;
+  std::error_code ec;
+  const std::string key = std::filesystem::absolute(path, ec).lexically_normal().string();
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return nullptr;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, ec);
+  if (ec) return nullptr;
+  auto known = banks.find(key);
+  if (known != banks.end() && known->second.size == size && known->second.written == written)
+    return known->second.directory ? &*known->second.directory : nullptr;
+  OpenBank& bank = banks[key];
+  bank.size = size;
+  bank.written = written;
+  BankFile file(path);
+  std::string why = "it cannot be read";
+  bank.directory = file.isOpen() ? BankDirectory::read(file, &why) : std::nullopt;
+  if (!bank.directory) vDOUT("*Bank %s refused: %s", path.c_str(), why.c_str());
+  return bank.directory ? &*bank.directory : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> bankSearchOrder(const std::string& base) {
@@ -51,9 +83,11 @@ std::vector<std::string> bankSearchOrder(const std::string& base) {
 std::optional<std::vector<uint8_t>> extract_file(const std::string& name,
                                                  const std::string& base) {
   for (const std::string& path : bankSearchOrder(base)) {
+    const BankDirectory* directory = openBank(path);
+    if (!directory || !directory->find(name)) continue;
     BankFile bank(path);
     if (!bank.isOpen()) continue;
-    std::optional<BankMember> member = extractMember(bank, name);
+    std::optional<BankMember> member = directory->extract(bank, name);
     if (member) return std::move(member->bytes);
   }
   return std::nullopt;

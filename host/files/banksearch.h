@@ -12,7 +12,9 @@ namespace host {
 std::vector<std::string> bankSearchOrder(const std::string& base = ".");
 
 // The member `name` from the first bank that holds it; nothing when none does (or when
-// every bank that names it holds a broken copy).
+// every bank that names it holds a broken copy). Each bank's directory is read and checked
+// the first time the bank is searched and kept in memory; a bank whose directory is not
+// sound is refused with a debug line ("*Bank <path> refused: <why>") and never searched.
 std::optional<std::vector<uint8_t>> extract_file(const std::string& name,
                                                  const std::string& base = ".");
 

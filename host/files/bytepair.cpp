@@ -1,6 +1,7 @@
 // Byte-pair decoding of bank members (see bytepair.h for the block layout).
 #include "host/files/bytepair.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -119,11 +120,37 @@ void markCycles(PairTable& table) {
   }
 }
 
+// How many bytes each code of the table expands to, saturated at kLengthCap; for the codes
+// that are not cyclic (markCycles first), whose pairs form a graph without loops.
+constexpr uint64_t kLengthCap = uint64_t{1} << 62;
+std::array<uint64_t, 256> expandedLengths(const PairTable& table) {
+  std::array<uint64_t, 256> length{};
+  std::array<bool, 256> known{};
+  for (int c = 0; c < 256; ++c) {
+    if (table.left[c] == c) length[c] = 1, known[c] = true;
+    if (table.cyclic[c]) length[c] = kLengthCap, known[c] = true;
+  }
+  // Each pass settles every pair whose halves are known; a graph without loops of 256 codes
+  // settles in at most 256 passes.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int c = 0; c < 256; ++c) {
+      if (known[c] || !known[table.left[c]] || !known[table.right[c]]) continue;
+      length[c] = std::min(kLengthCap, length[table.left[c]] + length[table.right[c]]);
+      known[c] = changed = true;
+    }
+  }
+  return length;
+}
+
 bool expandBlock(const PairTable& table, const uint8_t* codes, size_t count,
                  std::vector<uint8_t>& out, size_t limit) {
+  const std::array<uint64_t, 256> length = expandedLengths(table);
   std::array<uint8_t, kPairStackSize> stack{};
   for (size_t i = 0; i < count; ++i) {
     if (table.cyclic[codes[i]]) return false;
+    // A code that would pass the member's size is refused before any of it is written.
+    if (length[codes[i]] > limit - out.size()) return false;
     size_t depth = 0;
     stack[depth++] = codes[i];
     while (depth > 0) {

@@ -16,7 +16,8 @@ constexpr size_t kPairStackSize = 32;
 // `unpackedSize` bytes. Nothing when the data is malformed: a table or block cut short, a
 // table that runs past code 255, a block length past the packed bytes, pairs nested deeper
 // than the stack, a code whose pairs lead back to itself, or output longer or shorter
-// than `unpackedSize`.
+// than `unpackedSize`. A code whose expansion would pass `unpackedSize` is refused before
+// any of it is written, so a small member that nests deep costs no more than its size.
 std::optional<std::vector<uint8_t>> decodeBytePairs(const uint8_t* packed, size_t packedSize,
                                                     size_t unpackedSize);
 

@@ -23,7 +23,7 @@ host::CfgValues sample() {
   host::CfgValues v;
   v.DetailLevel = 2;
   v.SFXVolume = 7;
-  v.MusicVolume = 300;
+  v.MusicVolume = 9;
   v.players[0] = {1, {0, 1, 2, 3}, {4, 5, 6, 7, 8, 9, 10, 11}, {37, 39, 38, 40},
                   {186, 18, 65, 66, 67, 68, 69, 70}};
   v.players[1] = {16, {3, 2, 1, 0}, {11, 10, 9, 8, 7, 6, 5, 4}, {65, 68, 87, 83},
@@ -59,7 +59,7 @@ TEST(VorlixCfg, LayoutHoldsTwoHeadersAndEveryValueForEachFireCount) {
     host::parseCfg(lines, fire, back);
     EXPECT_EQ(back.DetailLevel, 2);
     EXPECT_EQ(back.SFXVolume, 7);
-    EXPECT_EQ(back.MusicVolume, 300);
+    EXPECT_EQ(back.MusicVolume, 9);
     EXPECT_TRUE(samePlayer(back.players[0], sample().players[0], fire)) << fire;
     EXPECT_TRUE(samePlayer(back.players[1], sample().players[1], fire)) << fire;
   }
@@ -70,6 +70,26 @@ TEST(VorlixCfg, FireCodesPastTheCountKeepTheirValues) {
   host::parseCfg(linesOf(host::formatCfg(host::CfgValues{}, 2)), 2, v);
   EXPECT_EQ(v.players[0].fireKeys[1], 0);
   EXPECT_EQ(v.players[0].fireKeys[2], 65);  // not in a two-button file
+}
+
+TEST(VorlixCfg, DetailAndVolumesAreHeldToTheirRangesWhereRead) {
+  struct Case {
+    const char *detail, *sfx, *music;
+    int wantDetail, wantSfx, wantMusic;
+  } cases[] = {
+      {"2", "10", "10", 2, 10, 10},
+      {"0", "0", "0", 0, 0, 0},
+      {"3", "11", "2147483647", 2, 10, 10},
+      {"-1", "-5", "-2147483648", 0, 0, 0},
+      {"258", "266", "99999999999", 2, 10, 10},  // never the low 8 bits of a large number
+  };
+  for (const Case& c : cases) {
+    host::CfgValues v;
+    host::parseCfg({"VORLIX Config File", "x", c.detail, c.sfx, c.music}, 2, v);
+    EXPECT_EQ(v.DetailLevel, c.wantDetail) << c.detail;
+    EXPECT_EQ(v.SFXVolume, c.wantSfx) << c.sfx;
+    EXPECT_EQ(v.MusicVolume, c.wantMusic) << c.music;
+  }
 }
 
 TEST(VorlixCfg, ShortFileReadsZeroForMissingLines) {

@@ -57,19 +57,23 @@ struct BadRecordCase {
 
 void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
 
-class BankRefuses : public testing::TestWithParam<BadRecordCase> {};
+// A record that no sound directory holds: the whole bank is refused, its good member too.
+class BankRefusesDirectory : public testing::TestWithParam<BadRecordCase> {};
 
-TEST_P(BankRefuses, TheMemberAsNotFoundAndKeepsTheOthers) {
+TEST_P(BankRefusesDirectory, WithEveryMember) {
   const Bytes bank = bankWith(GetParam().record);
+  host::MemoryBank source(bank.data(), bank.size());
+  std::string why;
+  EXPECT_FALSE(host::BankDirectory::read(source, &why));
+  EXPECT_NE(why, "");
   EXPECT_EQ(find(bank, "BAD"), std::nullopt);
-  EXPECT_EQ(find(bank, std::string(32, 'B')), std::nullopt);
-  EXPECT_EQ(find(bank, "OK"), "hello");
+  EXPECT_EQ(find(bank, "OK"), std::nullopt);
 }
 
 const int32_t kHelloSize = static_cast<int32_t>(kHelloPacked.size());
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BankRefuses,
+    Cases, BankRefusesDirectory,
     testing::Values(
         BadRecordCase{"NameWithoutNul", record(std::string(32, 'B'), 132, kHelloSize, 5)},
         BadRecordCase{"NegativeOffset", record("BAD", -8, kHelloSize, 5)},
@@ -77,9 +81,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordCase{"PackedSizePastTheFile", record("BAD", 132, kHelloSize + 1, 5)},
         BadRecordCase{"NegativePackedSize", record("BAD", 132, -1, 5)},
         BadRecordCase{"HugeOffsetAndSizeThatWrap", record("BAD", 0x7FFFFFF0, 0x7FFFFFF0, 5)},
-        BadRecordCase{"DecodesPastItsUnpackedSize", record("BAD", 132, kHelloSize, 4)},
-        BadRecordCase{"ClaimsMoreThanItDecodes", record("BAD", 132, kHelloSize, 0xFFFFFFFF)}),
+        BadRecordCase{"ClaimsMoreThanAnyGameFile", record("BAD", 132, kHelloSize, 0xFFFFFFFF)},
+        BadRecordCase{"ClaimsJustPastTheBound",
+                      record("BAD", 132, kHelloSize, host::kMaxBankMember + 1)}),
     [](const testing::TestParamInfo<BadRecordCase>& info) { return info.param.name; });
+
+// A sound record whose data does not decode to its size: that member only is refused.
+class BankRefusesMember : public testing::TestWithParam<BadRecordCase> {};
+
+TEST_P(BankRefusesMember, AndKeepsTheOthers) {
+  const Bytes bank = bankWith(GetParam().record);
+  EXPECT_EQ(find(bank, "BAD"), std::nullopt);
+  EXPECT_EQ(find(bank, "OK"), "hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankRefusesMember,
+    testing::Values(
+        BadRecordCase{"DecodesPastItsUnpackedSize", record("BAD", 132, kHelloSize, 4)},
+        BadRecordCase{"ClaimsMoreThanItDecodes", record("BAD", 132, kHelloSize, 6)}),
+    [](const testing::TestParamInfo<BadRecordCase>& info) { return info.param.name; });
+
+// One code nested 30 levels deep: code c stands for (c - 1, c - 1), so code 30 decodes to
+// 2^30 zero bytes from a member of 70 packed bytes.
+Bytes bombPacked() {
+  Bytes p = {30, 0};
+  for (int c = 1; c <= 30; ++c) p.insert(p.end(), {uint8_t(c - 1), uint8_t(c - 1)});
+  p.insert(p.end(), {255, 159, 223, 0, 1, 30});
+  return p;
+}
+
+Bytes bombBank(uint32_t unpacked) {
+  const Bytes packed = bombPacked();
+  Bytes bank = record("BOMB", 88, static_cast<int32_t>(packed.size()), unpacked);
+  bank.resize(88, 0);
+  bank.insert(bank.end(), packed.begin(), packed.end());
+  return bank;
+}
+
+TEST(BankBomb, IsRefusedWhateverItsRecordedSize) {
+  // Recorded as what it decodes to (1 GiB), far past any game file: refused unread.
+  EXPECT_EQ(find(bombBank(1u << 30), "BOMB"), std::nullopt);
+  EXPECT_EQ(find(bombBank(0xFFFFFFFF), "BOMB"), std::nullopt);
+  // Recorded small: decoding stops before the first code passes the recorded size.
+  EXPECT_EQ(find(bombBank(1u << 20), "BOMB"), std::nullopt);
+  EXPECT_EQ(find(bombBank(16), "BOMB"), std::nullopt);
+}
 
 TEST(BankDirectory, NamesMatchWithoutRegardToCase) {
   const Bytes bank = bankWith(record("GAME.VAL", 132, kHelloSize, 5));
@@ -213,6 +260,31 @@ TEST_F(BankSearch, BrokenCopyInOneBankFallsThroughToTheNext) {
   broken.resize(88, 0);
   writeBytes("a.p05", broken);
   EXPECT_EQ(host::extract_file("m", dir_), bytesOf("good"));
+}
+
+TEST_F(BankSearch, BankOfRandomBytesIsRefusedOnceWithADebugLine) {
+  enter();
+  std::mt19937 random(28);
+  Bytes noise(1 << 20);
+  for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
+  writeBytes("noise.p01", noise);
+  writeBank("data.bnk", {{"GAME.VAL", bytesOf("from bank")}});
+  for (int lookup = 0; lookup < 100; ++lookup) {
+    EXPECT_EQ(host::extract_file("game.val"), bytesOf("from bank"));
+    EXPECT_EQ(host::extract_file("missing.val"), std::nullopt);
+  }
+  const std::string log = readText("rdebug.txt");
+  const std::string refused = "*Bank ./noise.p01 refused: ";
+  ASSERT_NE(log.find(refused), std::string::npos) << log;
+  EXPECT_EQ(log.find(refused, log.find(refused) + 1), std::string::npos) << log;
+}
+
+TEST_F(BankSearch, ABankChangedOnDiskIsReadAgain) {
+  enter();
+  writeBank("data.bnk", {{"ONE.VAL", bytesOf("first")}});
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("first"));
+  writeBank("data.bnk", {{"ONE.VAL", bytesOf("second, longer")}});
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("second, longer"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Fuzz entry for the bank reader: the input is a whole bank; every member it lists is
-// extracted, and a fixed name is searched for.
+// extracted, and a fixed name is searched for, with the game's own bound on member sizes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,13 +9,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::MemoryBank bank(data, size);
-  // Members are capped so one input cannot ask for gigabytes of output.
-  constexpr uint64_t kMaxMember = 1 << 20;
+  const std::optional<host::BankDirectory> directory = host::BankDirectory::read(bank);
+  if (!directory) return 0;
   for (const host::_HEADER& record : host::listBank(bank)) {
     if (std::optional<std::string> name = host::recordName(record)) {
-      (void)host::extractMember(bank, *name, kMaxMember);
+      (void)directory->extract(bank, *name);
     }
   }
-  (void)host::extractMember(bank, "game.val", kMaxMember);
+  (void)directory->extract(bank, "game.val");
   return 0;
 }
