@@ -12,12 +12,14 @@ void putWord(uint8_t* p, uint32_t u) {
 uint32_t getWord(const uint8_t* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
-// Copies a 256-byte text field, keeping at most 255 characters and always a terminator.
-void copyText(char* to, const uint8_t* from) {
+// Copies a 256-byte text field, keeping at most 255 characters and always a terminator;
+// false when the field had no terminator of its own.
+bool copyText(char* to, const uint8_t* from) {
   size_t n = 0;
   while (n < 255 && from[n] != 0) ++n;
   std::memcpy(to, from, n);
   std::memset(to + n, 0, 256 - n);
+  return from[n] == 0;
 }
 
 }  // namespace
@@ -43,8 +45,9 @@ std::vector<uint8_t> writeHiScoreFile(const HiScoreRows& rows) {
   return out;
 }
 
-HiScoreRows readHiScoreFile(const uint8_t* bytes, size_t size) {
+HiScoreRows readHiScoreFile(const uint8_t* bytes, size_t size, bool* whole) {
   HiScoreRows rows;
+  bool sound = bytes != nullptr && size >= kHiScoreFileSize;
   for (int r = 0; r < kHiScoreRows; ++r) {
     rows[r] = clearedHiScore();
     if (bytes == nullptr || size < (r + 1) * kHiScoreRowSize) continue;
@@ -52,12 +55,18 @@ HiScoreRows readHiScoreFile(const uint8_t* bytes, size_t size) {
     const uint32_t word = getWord(p + 512);
     float score;
     std::memcpy(&score, &word, 4);
-    if (!std::isfinite(score)) continue;
-    copyText(rows[r].Beach, p);
-    copyText(rows[r].Initials, p + 256);
+    if (!std::isfinite(score)) {
+      sound = false;
+      continue;
+    }
+    sound = copyText(rows[r].Beach, p) && sound;
+    sound = copyText(rows[r].Initials, p + 256) && sound;
     rows[r].Score = score;
     const int32_t difficulty = static_cast<int32_t>(getWord(p + 516));
-    rows[r].Difficulty = difficulty >= 0 && difficulty <= 2 ? difficulty : 0;
+    const bool known = difficulty >= 0 && difficulty <= 2;
+    rows[r].Difficulty = known ? difficulty : 0;
+    sound = known && sound;
   }
+  if (whole) *whole = sound;
   return rows;
 }

@@ -21,7 +21,9 @@ _HiScore clearedHiScore();
 // The table as the file holds it, every text zero-terminated within its 256 bytes.
 std::vector<uint8_t> writeHiScoreFile(const HiScoreRows& rows);
 
-// The table from the file's bytes. Never refuses: a row the bytes do not fill whole, or one
-// whose score is not a finite number, is a cleared row; texts are cut to 255 characters and
-// terminated; a difficulty outside 0..2 reads as 0.
-HiScoreRows readHiScoreFile(const uint8_t* bytes, size_t size);
+// The table from the file's bytes; bytes after the ten rows are not looked at. Never
+// refuses: a row the bytes do not fill whole, or one whose score is not a finite number, is a
+// cleared row; texts are cut to 255 characters and terminated; a difficulty outside 0..2
+// reads as 0. `whole`, when given, tells whether the bytes held all ten rows as written,
+// with nothing of that kind to mend.
+HiScoreRows readHiScoreFile(const uint8_t* bytes, size_t size, bool* whole = nullptr);

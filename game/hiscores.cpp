@@ -19,11 +19,25 @@ int LastTypedKey = 0;
 // menu is still held for a tick or two, and must not close it at once.
 bool HiScoreFireReleased = false;
 
-// The file's rows, or ten cleared rows when there is none; showing never writes it.
+// The file could not be read whole when the table was read: it is kept before the table
+// made without it replaces it.
+bool HiScoreFileDamaged = false;
+
+// The file's rows (what trails the ten rows is never read), or ten cleared rows when there
+// is none; showing never writes it.
 void readHiScoreTable() {
-  std::optional<std::vector<uint8_t>> bytes = readGameFile(kHiScoreFile);
-  HiScoreTable = bytes ? readHiScoreFile(bytes->data(), bytes->size())
+  std::optional<std::vector<uint8_t>> bytes = readGameFile(kHiScoreFile, kHiScoreFileSize);
+  bool whole = false;
+  HiScoreTable = bytes ? readHiScoreFile(bytes->data(), bytes->size(), &whole)
                        : readHiScoreFile(nullptr, 0);
+  HiScoreFileDamaged = !whole && gameFileExists(kHiScoreFile);
+}
+
+// Writes the table; a damaged file is kept as QUELMA.HST.bad first, and stays untouched when
+// it cannot be kept.
+void writeHiScoreTable() {
+  if (HiScoreFileDamaged && !keepDamagedGameFile(kHiScoreFile)) return;
+  if (writeGameFile(kHiScoreFile, writeHiScoreFile(HiScoreTable))) HiScoreFileDamaged = false;
 }
 
 ListControls listControls(int typedKey) {
@@ -97,7 +111,7 @@ void GAME::EnterHiScore() {
   }
   ListControls c = listControls(typed);
   if (Tally.RHS_HighScoresLogic(&c, &NewHiScore) != LR_DONE) return;
-  writeGameFile(kHiScoreFile, writeHiScoreFile(HiScoreTable));
+  writeHiScoreTable();
   h.vLoadingScreen(nullptr);
   State = ST_B4MAINMENU;
 }

@@ -19,7 +19,8 @@ void slotFileName(char (&name)[32], int slot) { std::snprintf(name, sizeof name,
 
 // A slot file that is whole and sound, or nothing: a damaged file counts as an empty slot.
 std::optional<ReplayFile> readSlotFile(const char* name) {
-  std::optional<std::vector<uint8_t>> bytes = readGameFile(name);
+  std::optional<std::vector<uint8_t>> bytes =
+      readGameFile(name, kReplayHeaderSize + kReplayBufferSize);
   if (!bytes) return std::nullopt;
   return readReplayFile(bytes->data(), bytes->size());
 }
@@ -119,7 +120,10 @@ void GAME::SaveReplay() {
     head.FrameBytes = n;
     char name[32];
     slotFileName(name, index + 1);
-    writeGameFile(name, writeReplayFile(head, ReplayBuffer));
+    // A slot listed as empty because its file is damaged keeps that file as replay.<n>.bad.
+    const bool damaged = gameFileExists(name) && !readSlotFile(name);
+    if (!damaged || keepDamagedGameFile(name))
+      writeGameFile(name, writeReplayFile(head, ReplayBuffer));
   }
   State = ST_B4ARCADEENDMENU;
 }

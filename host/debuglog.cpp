@@ -13,7 +13,11 @@ void vDOUT(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, args);  // a longer text is cut
   va_end(args);
   FILE* f = std::fopen(kDebugLogFile, "a");
-  if (!f) return;
+  if (!f) {
+    // A folder that cannot be written still gets its lines said somewhere.
+    std::fprintf(stderr, "%s\n", line);
+    return;
+  }
   std::fputs(line, f);
   std::fputc('\n', f);
   std::fclose(f);

@@ -12,6 +12,7 @@
 #include "host/crashexit.h"
 #include "host/debuglog.h"
 #include "host/entryscreens.h"
+#include "host/gamefolder.h"
 #include "host/files/fileservices.h"
 #include "host/hoststate.h"
 #include "host/input/input.h"
@@ -121,12 +122,13 @@ void Test4INIFile() {
     plat::exitProcess(0);
   }
   std::fclose(ini);
-  makeTempDir();
+  prepareGameFolder();
 }
 
 void FormCreate() {
   HTRACE("VORLIX::FormCreate");
   startDebugLog();
+  removeWriteLeftovers();
   copyText(windir, sizeof windir, plat::systemDir());
   std::error_code ec;
   copyText(startdir, sizeof startdir, std::filesystem::current_path(ec).string());

@@ -6,6 +6,8 @@
 #include "menuhost/module_state.h"
 #include "menuhost/save_data.h"
 #include "menuhost/sound_players.h"
+#include "menuhost/text_helpers.h"
+#include "platform/plat/files.h"
 
 VORLIX_EXPORT void Menuhost_Init(int screenWidth, int screenHeight, int fontText,
                                  int fontShadow, int fontTitle, int fontSymbols) {
@@ -33,16 +35,34 @@ VORLIX_EXPORT void Menuhost_Init(int screenWidth, int screenHeight, int fontText
 
 VORLIX_EXPORT void Menuhost_SetVolume(int volume) { menuhost::state().Volume = volume; }
 
+namespace {
+constexpr const char* kSaveFile = "save.val";
+// save.val was in the folder but could not be read whole when it was loaded: it is kept as
+// save.val.bad before counters made without it replace it.
+bool SaveFileDamaged = false;
+}  // namespace
+
 VORLIX_EXPORT void Menuhost_LoadGameData() {
   using namespace menuhost;
-  auto bytes = ReadGameFile("save.val");
+  auto bytes = ReadGameFile(kSaveFile);
   state().Unlocked = bytes ? parseSaveData(*bytes) : Unlocks{};
+  SaveFileDamaged = (!bytes || !isWholeSaveData(*bytes)) && plat::resolveCI(kSaveFile);
 }
 
 VORLIX_EXPORT void Menuhost_SaveGameData() {
   using namespace menuhost;
-  // A file that cannot be written is not reported: the progress stays in memory.
-  WriteGameFile("save.val", formatSaveData(state().Unlocked));
+  if (SaveFileDamaged) {
+    const auto path = plat::resolveCI(kSaveFile);
+    if (!path || !plat::keepDamagedCopy(*path)) {
+      DebugLog("*%s could not be read and cannot be kept; the progress is not saved\n", kSaveFile);
+      return;
+    }
+    DebugLog("*%s could not be read whole; the old file is kept as %s.bad\n", kSaveFile, kSaveFile);
+    SaveFileDamaged = false;
+  }
+  // The progress stays in memory when the file cannot be written.
+  if (!WriteGameFile(kSaveFile, formatSaveData(state().Unlocked)))
+    DebugLog("*Couldn't write %s; the progress is kept until the game ends\n", kSaveFile);
 }
 
 VORLIX_EXPORT void Menuhost_ResetScores(float value) {

@@ -50,6 +50,20 @@ Unlocks parseSaveData(std::string_view bytes) {
                  clampCounter(read.Beaches, fresh.Beaches, 8)};
 }
 
+bool isWholeSaveData(std::string_view bytes) {
+  for (int line = 0; line < 4; ++line) {
+    const size_t end = bytes.find('\n');
+    if (end == std::string_view::npos && line < 3) return false;
+    std::string_view text = bytes.substr(0, end);
+    size_t i = text.find_first_not_of(" \t");
+    if (i != std::string_view::npos && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == std::string_view::npos || i >= text.size() || text[i] < '0' || text[i] > '9')
+      return false;
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
+  return true;
+}
+
 std::string formatSaveData(const Unlocks& unlocks) {
   std::string text;
   for (int value : {unlocks.Difficulties, unlocks.Riders, unlocks.Boards, unlocks.Beaches})

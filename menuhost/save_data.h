@@ -18,6 +18,11 @@ struct Unlocks {
 // maximum and a value of 0 or less the fresh default.
 Unlocks parseSaveData(std::string_view bytes);
 
+// True when the bytes hold the four counters as the game writes them: four lines, each
+// starting with a decimal number (after blanks, an optional sign). What follows them is not
+// looked at.
+bool isWholeSaveData(std::string_view bytes);
+
 // The file's text for the counters, as parseSaveData reads it back.
 std::string formatSaveData(const Unlocks& unlocks);
 

@@ -70,6 +70,20 @@ void parseCfg(const std::vector<std::string>& lines, int fire, CfgValues& v) {
   readPlayer(in, fire, v.players[1]);
 }
 
+bool isWholeCfg(const std::vector<std::string>& lines, int fire) {
+  fire = boundedFire(fire);
+  const size_t values = 3 + 2 * (1 + 4 + size_t(fire) + 4 + size_t(fire));
+  if (lines.size() < 2 + values) return false;
+  for (size_t i = 2; i < 2 + values; ++i) {
+    const std::string& line = lines[i];
+    size_t at = line.find_first_not_of(" \t");
+    if (at != std::string::npos && (line[at] == '-' || line[at] == '+')) ++at;
+    if (at == std::string::npos || at >= line.size() || line[at] < '0' || line[at] > '9')
+      return false;
+  }
+  return true;
+}
+
 std::string formatCfg(const CfgValues& v, int fire) {
   fire = boundedFire(fire);
   std::string out = "VORLIX Config File\n";
@@ -124,6 +138,12 @@ void applyCfg(const CfgValues& v) {
   std::memcpy(p2_firekey, b.fireKeys, kMaxFire);
 }
 
+namespace {
+// vorlix.cfg did not hold the whole layout when it was read: the options menu keeps it as
+// vorlix.cfg.bad before the settings it writes replace it.
+bool CfgFileDamaged = false;
+}  // namespace
+
 void ReadInVorlixCFGValues() {
   vInitVALFile("language.val");
   NrOfButtons = clampButtons(vGetIntValue("PADS ="));
@@ -134,11 +154,21 @@ void ReadInVorlixCFGValues() {
   CfgValues v = currentCfg();
   parseCfg(lines, fireButtons(), v);
   applyCfg(v);
+  CfgFileDamaged = !isWholeCfg(lines, fireButtons()) && plat::resolveCI(kCfgFile).has_value();
 }
 
 void SaveOutVorlixCFGValues() {
   const std::string text = formatCfg(currentCfg(), fireButtons());
   // A fresh file renamed into place: a crash or a full disk keeps the old file whole.
+  if (CfgFileDamaged) {
+    const std::optional<std::string> old = plat::resolveCI(kCfgFile);
+    if (!old || !plat::keepDamagedCopy(*old)) {
+      vDOUT("*%s could not be read and cannot be kept; the settings are not saved", kCfgFile);
+      return;
+    }
+    vDOUT("*%s could not be read whole; the old file is kept as %s.bad", kCfgFile, kCfgFile);
+    CfgFileDamaged = false;
+  }
   const std::optional<std::string> path = plat::createPathCI(kCfgFile);
   if (!path || !plat::writeFileAtomic(*path, text.data(), text.size())) {
     vDOUT("*Can't write file: [%s]", kCfgFile);

@@ -31,6 +31,9 @@ struct CfgValues {
 // past the end reads as 0. The detail level is held to 0..2 and the volumes to 0..10. Only `fire` (0..8) fire codes and keys per player are read;
 // the others keep the values `values` holds.
 void parseCfg(const std::vector<std::string>& lines, int fire, CfgValues& values);
+// True when `lines` hold every value of the layout for `fire` fire buttons, each line
+// starting with a decimal number; what follows the layout is not looked at.
+bool isWholeCfg(const std::vector<std::string>& lines, int fire);
 // The file's text: the two headers, then every value as "%d\n".
 std::string formatCfg(const CfgValues& values, int fire);
 

@@ -38,4 +38,13 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // stays whole until the new one is complete. False on any failure.
 bool writeFileAtomic(const std::string& path, const void* bytes, size_t size);
 
+// Removes the fresh files that writeFileAtomic leaves in `dir` when the process that wrote
+// them was killed before its rename ("<name>.new<pid>" of a process that no longer runs);
+// regular files only, never through a link. Answers the names removed.
+std::vector<std::string> removeAtomicLeftovers(const std::string& dir);
+
+// Keeps the regular file at `path` as "<path>.bad" (an older one is replaced): a copy when
+// it can be read, else the file itself renamed. False when neither works.
+bool keepDamagedCopy(const std::string& path);
+
 }  // namespace plat

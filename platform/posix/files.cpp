@@ -2,10 +2,12 @@
 #include "platform/plat/files.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -155,6 +157,41 @@ bool writeFileAtomic(const std::string& path, const void* bytes, size_t size) {
   if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
   std::remove(temp.c_str());
   return false;
+}
+
+std::vector<std::string> removeAtomicLeftovers(const std::string& dir) {
+  std::vector<std::string> removed;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return removed;
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+  ::closedir(d);
+  for (const std::string& name : names) {
+    const size_t mark = name.rfind(".new");
+    if (mark == std::string::npos || mark == 0 || mark + 4 == name.size()) continue;
+    const std::string digits = name.substr(mark + 4);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    // A writer that still runs (this process or another game in the same folder) is left
+    // to finish its rename.
+    if (pid == ::getpid() || (pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH))) continue;
+    const std::string path = join(dir, name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
+}
+
+bool keepDamagedCopy(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const std::string kept = path + ".bad";
+  if (auto bytes = readFile(path)) {
+    if (writeFileAtomic(kept, bytes->data(), bytes->size())) return true;
+  }
+  return std::rename(path.c_str(), kept.c_str()) == 0;
 }
 
 }  // namespace plat

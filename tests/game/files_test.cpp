@@ -110,6 +110,65 @@ TEST_F(HiScores, LongerFileKeepsItsTenRows) {
   EXPECT_EQ(rworld.hiScoreTable[9].Score, 5.0f);
 }
 
+// An accepted entry on the table that `old` holds on disk.
+void enterScore(GAME& g, ResultsWorld& rw, int score) {
+  g.RunScore[0] = score;
+  g.State = ST_B4ENTERHISCORE;
+  g.Main();
+  rw.listResult = LR_DONE;
+  g.Main();
+  rw.listResult = LR_RUNNING;
+}
+
+TEST_F(HiScores, TenRowsFollowedByAMegabyteOfZerosKeepTheirRows) {
+  HiScoreRows rows = readHiScoreFile(nullptr, 0);
+  for (int r = 0; r < 10; ++r) rows[r].Score = static_cast<float>(1000 - 100 * r);
+  std::vector<uint8_t> bytes = writeHiScoreFile(rows);
+  bytes.resize(bytes.size() + (1 << 20), 0);
+  dir.write("QUELMA.HST", std::string(bytes.begin(), bytes.end()));
+  enterScore(*game, rworld, 50);
+  const std::string after = dir.read("QUELMA.HST");
+  const HiScoreRows back =
+      readHiScoreFile(reinterpret_cast<const uint8_t*>(after.data()), after.size());
+  // The stand-in list screen puts the entry on top: the old rows follow, the last drops out.
+  EXPECT_EQ(back[0].Score, 50.0f);
+  for (int r = 1; r < 10; ++r) EXPECT_EQ(back[r].Score, 1100 - 100 * r) << r;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("QUELMA.HST.bad")));
+}
+
+TEST_F(HiScores, DamagedFileIsKeptAsBadBeforeTheNewTableReplacesIt) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"short", std::string(700, 'Z')},
+      {"not a number", std::string(5200, '\xFF')},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.file("QUELMA.HST.bad"));
+    dir.write("QUELMA.HST", c.bytes);
+    const size_t before = callsTo("vDOUT *QUELMA.HST could not be read whole; the old file is "
+                                  "kept as QUELMA.HST.bad").size();
+    enterScore(*game, rworld, 10);
+    EXPECT_EQ(dir.read("QUELMA.HST.bad"), c.bytes) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(dir.file("QUELMA.HST")), 5200u) << c.what;
+    EXPECT_EQ(callsTo("vDOUT *QUELMA.HST could not be read whole; the old file is kept as "
+                      "QUELMA.HST.bad").size(),
+              before + 1)
+        << c.what;
+  }
+}
+
+TEST_F(HiScores, UnreadableFileThatCannotBeKeptIsLeftAlone) {
+  std::filesystem::create_directory(dir.file("QUELMA.HST"));  // there, but no file to keep
+  enterScore(*game, rworld, 10);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("QUELMA.HST")));
+  EXPECT_EQ(callsTo("vDOUT *QUELMA.HST could not be read and cannot be kept; it is left as it "
+                    "is").size(),
+            1u);
+}
+
 TEST_F(HiScores, HeldKeysAreTypedOnceAloneAndInTurnTogether) {
   game->State = ST_B4ENTERHISCORE;
   game->Main();
@@ -273,6 +332,29 @@ TEST_F(Replays, DamagedSlotFilesListAsEmptyAndStartNothing) {
     EXPECT_EQ(game->State, ST_MAINMENU) << slot;
     EXPECT_EQ(game->VcrMode, 0) << slot;
   }
+}
+
+TEST_F(Replays, SavingOverADamagedSlotKeepsItsFileAsBad) {
+  dir.write("replay.6", "not a replay");
+  recordedRun(*game, 500);
+  game->State = ST_B4SAVEREPLAY;
+  game->Main();
+  rworld.listResult = LR_DONE;
+  rworld.listChosen = 5;
+  game->Main();
+  EXPECT_EQ(dir.read("replay.6.bad"), "not a replay");
+  EXPECT_EQ(std::filesystem::file_size(dir.file("replay.6")), 589u);
+  EXPECT_EQ(callsTo("vDOUT *replay.6 could not be read whole; the old file is kept as "
+                    "replay.6.bad").size(),
+            1u);
+  // A sound slot saved over is simply replaced.
+  game->State = ST_B4SAVEREPLAY;
+  game->Main();
+  rworld.listResult = LR_DONE;
+  game->Main();
+  EXPECT_EQ(callsTo("vDOUT *replay.6 could not be read whole; the old file is kept as "
+                    "replay.6.bad").size(),
+            1u);
 }
 
 TEST_F(Replays, FailedSaveKeepsTheSlotsOldFile) {

@@ -2,6 +2,7 @@
 // a scripted input: start-up, the tick and draw rules, the normal end and each failure.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -282,6 +283,100 @@ TEST_F(Program, MissingIniEndsBeforeAnyLog) {
   EXPECT_EQ(run(), 0);
   EXPECT_FALSE(fs::exists(dir.file("rdebug.txt")));
   EXPECT_NE(dir.read("stderr.txt").find("CONFIG.EXE"), std::string::npos);
+}
+
+// The game folder at start: read-only, a temp that is no folder, leftovers of killed writes.
+class GameFolderAtStart : public Program {
+ protected:
+  // Runs the program with its output kept outside the folder; as another user than root
+  // when the tests run as root, so that a folder's permissions count.
+  int runUnprivileged() {
+    fs::permissions(out.path(), fs::perms::all);
+    std::string drop;
+    if (::geteuid() == 0) drop = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const std::string command = "cd '" + dir.path() + "' && env VORLIX_PLATFORM=headless "
+                                "VORLIX_SCRIPT=script.txt VORLIX_TEST_ENGINE_LOG='" +
+                                out.file("engine.log") + "' " + drop + "./vorlix98 > '" +
+                                out.file("stdout.txt") + "' 2> '" + out.file("stderr.txt") + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool canDropPrivileges() const {
+    return ::geteuid() != 0 ||
+           std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") == 0;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir.path(), fs::perms::owner_all, ec);
+  }
+  test::ScratchDir out;
+};
+
+TEST_F(GameFolderAtStart, ReadOnlyFolderIsToldInAMessageBoxAndEndsCleanly) {
+  if (!canDropPrivileges()) GTEST_SKIP() << "no way to run as another user";
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(runUnprivileged(), 1);
+  const std::string err = out.read("stderr.txt");
+  EXPECT_NE(err.find("MSGBOX Vorlix Bodyboarding: The folder " + dir.path() +
+                     "/temp cannot be written"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(GameFolderAtStart, OnlyTempWritableIsToldAndThePlayGoesOn) {
+  if (!canDropPrivileges()) GTEST_SKIP() << "no way to run as another user";
+  fs::create_directory(dir.file("temp"));
+  fs::permissions(dir.file("temp"), fs::perms::all);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(runUnprivileged(), 0);
+  const std::string err = out.read("stderr.txt");
+  EXPECT_NE(err.find("MSGBOX Vorlix Bodyboarding: The game folder " + dir.path() +
+                     " cannot be written: progress, high scores, replays and settings will "
+                     "not be kept."),
+            std::string::npos)
+      << err;
+  // The debug log cannot be written there: its lines go to stderr.
+  EXPECT_NE(err.find("Vorlix terminated by user."), std::string::npos) << err;
+}
+
+TEST_F(GameFolderAtStart, TempThatIsAFileIsToldAndKept) {
+  dir.write("temp", "a file of the player's");
+  EXPECT_EQ(run(), 1);
+  EXPECT_NE(dir.read("stderr.txt").find("MSGBOX Vorlix Bodyboarding: The game keeps its "
+                                        "temporary files in the folder " + dir.path() +
+                                        "/temp, but something else of that name is there."),
+            std::string::npos);
+  EXPECT_EQ(dir.read("temp"), "a file of the player's");
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(GameFolderAtStart, TempThatIsADanglingLinkBecomesAFolder) {
+  fs::create_symlink(dir.file("gone"), dir.file("temp"));
+  EXPECT_EQ(run(), 0) << dir.read("stderr.txt");
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir.file("temp"))));
+  EXPECT_FALSE(fs::exists(dir.file("crash.log")));
+}
+
+TEST_F(GameFolderAtStart, LeftoversOfKilledWritesAreRemoved) {
+  // 999999999 is above any process number the system hands out.
+  dir.write("QUELMA.HST", "old table");
+  dir.write("QUELMA.HST.new999999999", "half a table");
+  dir.write("temp/testgame.so.new999999999", "half a copy");
+  dir.write("notes.new", "the player's");
+  dir.write("notes.newer", "the player's");
+  EXPECT_EQ(run(), 0);
+  EXPECT_FALSE(fs::exists(dir.file("QUELMA.HST.new999999999")));
+  EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so.new999999999")));
+  EXPECT_EQ(dir.read("QUELMA.HST"), "old table");
+  EXPECT_TRUE(fs::exists(dir.file("notes.new")));
+  EXPECT_TRUE(fs::exists(dir.file("notes.newer")));
+  EXPECT_TRUE(has(debugLog(),
+                  "*Removed ./QUELMA.HST.new999999999, left by a write that did not finish"));
 }
 
 }  // namespace

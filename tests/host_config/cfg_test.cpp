@@ -181,4 +181,44 @@ TEST_F(CfgFiles, SaveWritesTheWholeFileInPlaceOfTheOld) {
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(CfgFiles, DamagedFileIsKeptAsBadWhenTheSettingsAreSaved) {
+  writeText("language.val", "PADS = 6\n");
+  writeText("GAME.VAL", "\n");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool kept;
+  } cases[] = {
+      {"cut short", "VORLIX Config File\nx\n1\n5\n", true},
+      {"words for numbers", "VORLIX Config File\nx\nhigh\n" + std::string(60, '\n'), true},
+      {"whole, then a megabyte of zeros", host::formatCfg(sample(), 2) + std::string(1 << 20, '\0'),
+       false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path("vorlix.cfg.bad"));
+    writeText("vorlix.cfg", c.bytes);
+    host::ReadInVorlixCFGValues();
+    host::SaveOutVorlixCFGValues();
+    EXPECT_EQ(std::filesystem::exists(path("vorlix.cfg.bad")), c.kept) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(readText("vorlix.cfg.bad"), c.bytes) << c.what;
+    }
+    EXPECT_EQ(readText("vorlix.cfg"), host::formatCfg(host::currentCfg(), 2)) << c.what;
+  }
+  EXPECT_NE(readText("rdebug.txt").find("*vorlix.cfg could not be read whole; the old file is "
+                                        "kept as vorlix.cfg.bad"),
+            std::string::npos);
+}
+
+TEST_F(CfgFiles, HugeMusicVolumeReadsAsTen) {
+  writeText("language.val", "PADS = 6\n");
+  writeText("GAME.VAL", "\n");
+  host::CfgValues v = sample();
+  std::string text = host::formatCfg(v, 2);
+  text.replace(text.find("\n9\n") + 1, 1, "2147483647");  // the music volume's line
+  writeText("vorlix.cfg", text);
+  host::ReadInVorlixCFGValues();
+  EXPECT_EQ(host::MusicVolume, 10);
+}
+
 }  // namespace

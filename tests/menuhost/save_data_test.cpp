@@ -41,6 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 8, 1, 1}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(SaveDataWhole, OnlyFourNumberLinesAreWhole) {
+  struct Case {
+    const char* bytes;
+    bool whole;
+  } cases[] = {
+      {"1\n8\n6\n4\n", true},       {"0\r\n99\r\n-5\r\n7\r\n", true},
+      {"2\n9\n7\n5", true},          {"1\n8\n6\n4\n" "\0\0\0", true},
+      {"", false},                   {"2\r\n", false},
+      {"1\n8\nabc\n4\n", false},     {"1\n8\n6\n", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(menuhost::isWholeSaveData(c.bytes), c.whole) << c.bytes;
+  const std::string trailing = std::string("3\n11\n10\n8\n") + std::string(1 << 20, '\0');
+  EXPECT_TRUE(menuhost::isWholeSaveData(trailing));
+}
+
 TEST(SaveDataFormat, WrittenCountersReadBackUnchanged) {
   Unlocks u{2, 10, 9, 5};
   Unlocks back = menuhost::parseSaveData(menuhost::formatSaveData(u));
@@ -98,6 +114,29 @@ TEST_F(SaveFile, WriteReplacesTheFileInsteadOfWritingIntoIt) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_TRUE(entry.path().filename() == "save.val" || entry.path().filename() == "old.val")
         << "left behind: " << entry.path();
+}
+
+TEST_F(SaveFile, DamagedFileIsKeptAsBadBeforeItIsReplaced) {
+  dir.write("save.val", "garbage\n");
+  provide("save.val", "garbage\n");
+  Menuhost_LoadGameData();
+  menuhost::state().Unlocked = {2, 9, 7, 6};
+  Menuhost_SaveGameData();
+  EXPECT_EQ(dir.read("save.val.bad"), "garbage\n");
+  EXPECT_EQ(dir.read("save.val"), "2\n9\n7\n6\n");
+  EXPECT_NE(dir.read("debug.txt").find("*save.val could not be read whole; the old file is kept "
+                                       "as save.val.bad"),
+            std::string::npos);
+}
+
+TEST_F(SaveFile, FourGoodLinesThenAMegabyteOfZerosReadAndAreNotKept) {
+  const std::string bytes = std::string("3\n11\n10\n8\n") + std::string(1 << 20, '\0');
+  dir.write("save.val", bytes);
+  provide("save.val", bytes);
+  Menuhost_LoadGameData();
+  EXPECT_EQ(menuhost::state().Unlocked.Riders, 11);
+  Menuhost_SaveGameData();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("save.val.bad")));
 }
 
 TEST_F(SaveFile, ExistingCaseVariantIsReplaced) {
