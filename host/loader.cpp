@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "host/config/config.h"
 #include "host/crashexit.h"
@@ -31,14 +33,20 @@ std::vector<Object*>& replacedProtos() {
   return *kept;
 }
 
-// The bytes of a plug-in: its native file ("froth.dll" -> froth.so) on disk or in the
-// banks, else beside the program.
-std::vector<uint8_t> readPlugin(const char* name) {
+// The bytes of a plug-in: its native file ("froth.dll" -> froth.so) in the game folder, else
+// beside the program. Code comes from a folder only: a library that is only in a bank is
+// no plug-in (nothing, with `refusal` set); one that is nowhere ends the run as a missing file.
+std::optional<std::vector<uint8_t>> readPlugin(const char* name, std::string& refusal) {
   const std::string native = plat::nativeLibraryName(name);
-  if (auto bytes = loadGameFile(native)) return *bytes;
+  if (const std::optional<std::string> path = plat::resolveCI(native); path && isDiskFile(*path))
+    if (auto bytes = plat::readFile(*path)) return bytes;
   const std::string besideProgram = plat::findLibrary(name);
   if (!besideProgram.empty())
-    if (auto bytes = plat::readFile(besideProgram)) return *bytes;
+    if (auto bytes = plat::readFile(besideProgram)) return bytes;
+  if (loadGameFile(native) || loadGameFile(name)) {
+    refusal = "only in a bank, and plug-ins are loaded from the game's folder";
+    return std::nullopt;
+  }
   fileNotFound(name);
 }
 
@@ -70,7 +78,7 @@ void Init() {
   GetDetailsfromINI();
 }
 
-void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll) {
+void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll, std::string& refusal) {
   HTRACE("VORLIX::LoadDLL");
   // Names come from a data file: only a plain file name may become a library.
   if (!plat::isPlainLibraryName(name)) cannotLoad(name);
@@ -79,17 +87,21 @@ void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll) {
     // A copy that is loaded is never written over (it is mapped); any other copy goes to
     // a fresh file that is renamed into place.
     HBLOCK("extract dll");
-    const std::vector<uint8_t> bytes = readPlugin(name);
-    if (!plat::writeFileAtomic(copy, bytes.data(), bytes.size())) {
+    const std::optional<std::vector<uint8_t>> bytes = readPlugin(name, refusal);
+    if (!bytes) return nullptr;
+    if (!plat::writeFileAtomic(copy, bytes->data(), bytes->size())) {
       vDOUT("*Can't write file: [%s]", copy.c_str());
       crashExit(BadExit);
     }
+    noteTempFile(copy);
   }
   std::error_code ec;
   const std::string absolute = std::filesystem::absolute(copy, ec).string();
   void* lib = ec ? nullptr : plat::libOpen(absolute);
-  if (!lib) cannotLoad(name);
-  noteTempFile(copy, true);
+  if (!lib) {
+    refusal = "not a library: " + plat::libError();
+    return nullptr;
+  }
   struct Entry {
     const char* symbol;
     void** into;
@@ -105,9 +117,13 @@ void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll) {
     if (!*e.into) {
       vDOUT("%s %s", e.symbol, "Can't find proc in DLL");
       vDOUT("%s %s", name, "<<<<<<<<<<<<");
-      ExitGame(255);
+      refusal = std::string("no plug-in: it lacks ") + e.symbol;
+      // Another line may have loaded the same copy as a plug-in: only an unused one goes.
+      plat::libClose(lib);
+      return nullptr;
     }
   }
+  noteTempFile(copy, true);
   return lib;
 }
 
@@ -118,22 +134,42 @@ void LoadAllDLLs() {
   const ObjectList list =
       parseObjectList(plat::translateCRLF(std::string(bytes->begin(), bytes->end())));
   for (int line : list.unreadable) vDOUT("objects.lst line %d holds no entry", line);
+  std::string gameController;  // the library a line named as prototype 0
   for (const ProtoLine& entry : list.entries) {
+    // A line that cannot give a prototype is refused with a debug line naming it; the
+    // list goes on.
+    auto refuse = [&](const std::string& why) {
+      vDOUT("objects.lst line %d refused: %s (%s)", entry.line, entry.name.c_str(), why.c_str());
+    };
+    if (entry.number == 0) gameController = entry.name;
+    // A negative number is as much outside the table as one of 50 or more; its library is
+    // not even loaded.
+    if (entry.number < 0 || entry.number >= kMaxProtos) {
+      vDOUT("Exceeded allowed PROTO type limit");
+      refuse("prototype number " + std::to_string(entry.number) + " outside 0 to " +
+             std::to_string(kMaxProtos - 1));
+      continue;
+    }
     auto proto = std::make_unique<Object>();
     std::snprintf(proto->Name, sizeof proto->Name, "%s", entry.name.c_str());
     proto->Kind = static_cast<uint8_t>(entry.kind);
     vInitDllFn initDll = nullptr;
-    proto->hInst = LoadDLL(proto->Name, *proto, initDll);
-    initDll(&Calls, &QH);
-    // A negative number is as much outside the table as one of 50 or more.
-    if (entry.number < 0 || entry.number >= kMaxProtos) {
-      vDOUT("Exceeded allowed PROTO type limit");
-      ExitGame(255);
+    std::string refusal;
+    proto->hInst = LoadDLL(proto->Name, *proto, initDll, refusal);
+    if (!proto->hInst) {
+      refuse(refusal);
+      continue;
     }
+    initDll(&Calls, &QH);
     // A number given twice replaces the earlier prototype; its library stays loaded.
     if (Protos[entry.number]) replacedProtos().push_back(Protos[entry.number]);
     Protos[entry.number] = proto.release();
     if (entry.number > MaxLoadedDLLs) MaxLoadedDLLs = entry.number;
+  }
+  // Nothing runs without the game controller.
+  if (!Protos[0]) {
+    vDOUT("No game controller: objects.lst gives prototype 0 no plug-in that can be loaded");
+    crashExit(CAUSE_NOT_FOUND, gameController.empty() ? kObjectList : gameController.c_str());
   }
 }
 

@@ -36,10 +36,14 @@ ObjectList parseObjectList(const std::string& text);
 // Empties the tables, reads RNDNUM.DAT, clears QuitRequest and the random rows, reads
 // the INI file.
 void Init();
-// Reads objects.lst and loads every prototype it names.
+// Reads objects.lst and loads every prototype it names. A line whose number lies outside
+// 0..49, whose library is no plug-in (it cannot be loaded, or lacks an entry point) or is
+// only in a bank is refused with a debug line naming it, and the list goes on; a list that
+// leaves prototype 0 (the game controller) without a plug-in ends the run (cause 2).
 void LoadAllDLLs();
-// Copies one plug-in into temp, loads it and resolves its five entry points into `proto`.
-void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll);
+// Copies one plug-in into temp, loads it and resolves its five entry points into `proto`;
+// nullptr, with the reason in `refusal`, when the library is no plug-in.
+void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll, std::string& refusal);
 // Frees every prototype's library, then empties temp of this run's files.
 void RemoveAllDLLs();
 

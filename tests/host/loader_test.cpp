@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/mainloop.h"
+#include "tools/bankwriter/bankformat.h"
 #include "hostfixture.h"
 
 namespace {
@@ -39,16 +40,18 @@ TEST_F(Loader, BadListsEndTheRunAsEachCaseSays) {
     std::vector<std::string> debugLines;
     const char* crashLine;  // null: no crash log
   } cases[] = {
-      {"a number of 50", "50 , probe.dll , 1\n", 255, {"Exceeded allowed PROTO type limit"},
-       nullptr},
-      {"a negative number", "-1 , probe.dll , 1\n", 255, {"Exceeded allowed PROTO type limit"},
-       nullptr},
-      {"a missing entry point", "0 , noproc.dll , 1\n", 255,
-       {"vStart Can't find proc in DLL", "noproc.dll <<<<<<<<<<<<"}, nullptr},
       {"a missing library", "0 , absent.dll , 1\n", 2,
        {"File [absent.dll] can not be loaded."}, " > FILE NOT FOUND: (absent.dll)"},
       {"a name with a folder", "0 , ../probe.dll , 1\n", 2, {"Can't find object [../probe.dll]"},
        " > FILE NOT FOUND: (../probe.dll)"},
+      {"no game controller", "1 , probe.dll , 1\n", 2,
+       {"No game controller: objects.lst gives prototype 0 no plug-in that can be loaded"},
+       " > FILE NOT FOUND: (objects.lst)"},
+      {"a game controller that is no plug-in", "0 , noproc.dll , 1\n1 , probe.dll , 1\n", 2,
+       {"vStart Can't find proc in DLL", "noproc.dll <<<<<<<<<<<<",
+        "objects.lst line 1 refused: noproc.dll (no plug-in: it lacks vStart)",
+        "No game controller: objects.lst gives prototype 0 no plug-in that can be loaded"},
+       " > FILE NOT FOUND: (noproc.dll)"},
   };
   for (const Case& c : cases) {
     resetHost();
@@ -65,6 +68,55 @@ TEST_F(Loader, BadListsEndTheRunAsEachCaseSays) {
   }
 }
 
+// Lines that cannot give a prototype are refused, each with a line naming it, and the list
+// goes on to the lines after them.
+TEST_F(Loader, LinesThatGiveNoPrototypeAreRefusedAndTheListGoesOn) {
+  dir_.write("not-a-library.so", "plain text, no library");
+  struct Case {
+    const char* line;
+    std::string refusal;
+  } cases[] = {
+      {"50 , probe.dll , 3", "objects.lst line 2 refused: probe.dll (prototype number 50 "
+                             "outside 0 to 49)"},
+      {"-1 , probe.dll , 3", "objects.lst line 2 refused: probe.dll (prototype number -1 "
+                             "outside 0 to 49)"},
+      {"2147483647 , probe.dll , 3", "objects.lst line 2 refused: probe.dll (prototype number "
+                                     "2147483647 outside 0 to 49)"},
+      {"4 , noproc.dll , 3", "objects.lst line 2 refused: noproc.dll (no plug-in: it lacks "
+                             "vStart)"},
+      {"4 , VX.DLL , 3", "objects.lst line 2 refused: VX.DLL (no plug-in: it lacks "},
+      {"4 , not-a-library.dll , 3", "objects.lst line 2 refused: not-a-library.dll (not a "
+                                    "library: "},
+  };
+  for (const Case& c : cases) {
+    resetHost();
+    std::remove("rdebug.txt");
+    const std::string list = std::string("0 , testgame.dll , 1\n") + c.line + "\n3 , probe.dll , 3\n";
+    ASSERT_EQ(loadEnds(list), -1) << c.line;
+    const auto log = debugLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+      return l.rfind(c.refusal, 0) == 0;
+    })) << c.line;
+    EXPECT_NE(host::Protos[0], nullptr) << c.line;
+    EXPECT_NE(host::Protos[3], nullptr) << c.line << ": the list went on";
+    EXPECT_EQ(host::Protos[4], nullptr) << c.line;
+  }
+}
+
+TEST_F(Loader, LibraryOnlyInAPatchBankIsRefused) {
+  const std::string probe = dir_.read("probe.so");
+  std::string error;
+  const std::vector<uint8_t> bank = bankwriter::buildBank(
+      {{"froth.so", std::vector<uint8_t>(probe.begin(), probe.end())}, {"froth.dll", {'x'}}},
+      error);
+  ASSERT_EQ(error, "");
+  dir_.write("fix.p01", std::string(bank.begin(), bank.end()));
+  ASSERT_EQ(loadEnds("0 , testgame.dll , 1\n2 , froth.dll , 3\n"), -1);
+  EXPECT_EQ(host::Protos[2], nullptr);
+  EXPECT_TRUE(hasLine("objects.lst line 2 refused: froth.dll (only in a bank, and plug-ins are "
+                      "loaded from the game's folder)"));
+}
+
 TEST_F(Loader, MissingObjectListIsAFileNotFound) {
   std::remove("objects.lst");
   try {
@@ -78,7 +130,7 @@ TEST_F(Loader, MissingObjectListIsAFileNotFound) {
 }
 
 TEST_F(Loader, NumberGivenTwiceReplacesTheEarlierPrototype) {
-  ASSERT_EQ(loadEnds("1 , testgame.dll , 1\n1 , probe.dll , 3\n"), -1);
+  ASSERT_EQ(loadEnds("0 , testgame.dll , 1\n1 , testgame.dll , 1\n1 , probe.dll , 3\n"), -1);
   ASSERT_NE(host::Protos[1], nullptr);
   EXPECT_STREQ(host::Protos[1]->Name, "probe.dll");
   EXPECT_EQ(host::Protos[1]->Kind, 3);

@@ -245,10 +245,18 @@ TEST_F(Program, StartUpFailuresEndAsEachCaseSays) {
     std::vector<std::string> debugLines;
     const char* crashLine;  // null: no crash log
   } cases[] = {
-      {"prototype number 50", "0 , testgame.dll , 1\n50 , probe.dll , 3\n", "", 255,
-       {"Exceeded allowed PROTO type limit"}, nullptr},
-      {"missing entry point", "0 , testgame.dll , 1\n4 , noproc.dll , 3\n", "", 255,
-       {"vStart Can't find proc in DLL", "noproc.dll <<<<<<<<<<<<"}, nullptr},
+      // Lines that give no prototype are refused and the game goes on without them.
+      {"prototype number 50", "0 , testgame.dll , 1\n50 , probe.dll , 3\n", "", 0,
+       {"Exceeded allowed PROTO type limit",
+        "objects.lst line 2 refused: probe.dll (prototype number 50 outside 0 to 49)"},
+       nullptr},
+      {"missing entry point", "0 , testgame.dll , 1\n4 , noproc.dll , 3\n", "", 0,
+       {"vStart Can't find proc in DLL", "noproc.dll <<<<<<<<<<<<",
+        "objects.lst line 2 refused: noproc.dll (no plug-in: it lacks vStart)"},
+       nullptr},
+      {"game controller that is no plug-in", "0 , noproc.dll , 1\n", "", 2,
+       {"No game controller: objects.lst gives prototype 0 no plug-in that can be loaded"},
+       " > FILE NOT FOUND: (noproc.dll)"},
       {"missing library", "0 , testgame.dll , 1\n2 , froth.dll , 3\n", "", 2,
        {"File [froth.dll] can not be loaded."}, " > FILE NOT FOUND: (froth.dll)"},
       {"3D start fails", nullptr, "VORLIX_TEST_ENGINE_NOINIT=1", 0,
