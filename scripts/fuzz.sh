@@ -23,6 +23,9 @@ save:tests/fuzz/corpus/save
 text:tests/fuzz/corpus/text
 replay:tests/game/fuzz/corpus_replay
 hiscore:tests/game/fuzz/corpus_hiscore
+arcade:tests/fuzz/corpus/arcade
+frontend:tests/fuzz/corpus/frontend
+script:tests/fuzz/corpus/script
 "
 wanted=("$@")
 selected=()

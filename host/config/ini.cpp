@@ -2,12 +2,14 @@
 #include "host/config/ini.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "enginebind/vxunit.h"
 #include "host/config/config.h"
 #include "host/crashexit.h"
 #include "host/debuglog.h"
+#include "host/files/fileio.h"
 #include "host/hoststate.h"
 #include "platform/plat/files.h"
 
@@ -86,8 +88,10 @@ void parseIni(const std::string& text, IniSettings& s) {
 
 void GetDetailsfromINI() {
   const std::optional<std::string> path = plat::resolveCI(sINIFile);
+  std::error_code ec;
+  const bool bounded = path && withinSizeBound(sINIFile, std::filesystem::file_size(*path, ec));
   const std::optional<std::vector<uint8_t>> bytes =
-      path ? plat::readFile(*path) : std::nullopt;
+      bounded ? plat::readFile(*path) : std::nullopt;
   if (!bytes) {
     vDOUT("INI file %s does not exist.", sINIFile);
     crashExit(CAUSE_GPAF, sINIFile);

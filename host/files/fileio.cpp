@@ -8,6 +8,7 @@
 #include "host/crashexit.h"
 #include "host/debuglog.h"
 #include "host/files/banksearch.h"
+#include "host/files/names.h"
 #include "platform/plat/files.h"
 
 namespace host {
@@ -17,6 +18,20 @@ namespace {
 constexpr size_t kMaxFileSize = 0x7FFFFFFF;
 }  // namespace
 
+bool withinSizeBound(const std::string& name, uintmax_t size) {
+  static const char* const kTextKinds[] = {".bad", ".val", ".lst", ".cfg", ".ini",
+                                           ".arcade", ".lev", ".sol", ".txt"};
+  const std::string lower = lowerCopy(name);
+  bool text = false;
+  for (const char* kind : kTextKinds) {
+    const size_t n = std::strlen(kind);
+    text = text || (lower.size() > n && lower.compare(lower.size() - n, n, kind) == 0);
+  }
+  if (!text || size <= kMaxTextFileSize) return true;
+  vDOUT("*%s refused: %ju bytes, more than a text file of the game holds", name.c_str(), size);
+  return false;
+}
+
 bool isDiskFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -24,9 +39,14 @@ bool isDiskFile(const std::string& path) {
 
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name) {
   if (std::optional<std::string> path = plat::resolveCI(name); path && isDiskFile(*path)) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(*path, ec);
+    if (!ec && !withinSizeBound(name, size)) return std::nullopt;
     if (std::optional<std::vector<uint8_t>> bytes = plat::readFile(*path)) return bytes;
   }
-  return extract_file(name);
+  std::optional<std::vector<uint8_t>> member = extract_file(name);
+  if (member && !withinSizeBound(name, member->size())) return std::nullopt;
+  return member;
 }
 
 fileio::fileio(const char* name) { open(name); }

@@ -15,8 +15,17 @@ constexpr int kLineChars = 254;
 // True for a regular file (a folder of that name is no file).
 bool isDiskFile(const std::string& path);
 
+// The most bytes a file of a text kind (animation scripts, value files, lists, settings,
+// arcade lists, levels' text files) may hold: the game's are a few kilobytes, so a larger one
+// is no data of the game and is refused before it is read.
+constexpr uintmax_t kMaxTextFileSize = 4u << 20;
+// True when `size` bytes are within the bound of `name`'s kind (other kinds have none here);
+// otherwise a debug line "*<name> refused: <size> bytes, more than a text file of the game
+// holds" and false.
+bool withinSizeBound(const std::string& name, uintmax_t size);
+
 // The bytes of `name`: from disk when a file of that name is there, else from the first
-// bank that holds it. Nothing when neither has it.
+// bank that holds it. Nothing when neither has it, or when it passes its kind's size bound.
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name);
 
 class fileio {

@@ -7,11 +7,18 @@ namespace host {
 
 namespace {
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 std::string upperCopy(const std::string& text) {
   std::string copy = text;
   std::transform(copy.begin(), copy.end(), copy.begin(), upper);
+  return copy;
+}
+
+std::string lowerCopy(const std::string& text) {
+  std::string copy = text;
+  std::transform(copy.begin(), copy.end(), copy.begin(), lower);
   return copy;
 }
 

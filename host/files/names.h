@@ -8,6 +8,8 @@ namespace host {
 
 // An upper-cased copy (ASCII letters only); the caller's text is never changed.
 std::string upperCopy(const std::string& text);
+// A lower-cased copy (ASCII letters only).
+std::string lowerCopy(const std::string& text);
 // True when the two texts are equal ignoring the case of ASCII letters.
 bool equalIgnoringCase(const std::string& a, const std::string& b);
 

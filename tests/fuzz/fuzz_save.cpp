@@ -20,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const menuhost::Unlocks u = menuhost::parseSaveData(fuzz::text(data, size));
   if (!inRange(u)) std::abort();
   if (!same(menuhost::parseSaveData(menuhost::formatSaveData(u)), u)) std::abort();
+  (void)menuhost::isWholeSaveData(fuzz::text(data, size));
+  if (!menuhost::isWholeSaveData(menuhost::formatSaveData(u))) std::abort();
   return 0;
 }

@@ -101,6 +101,24 @@ TEST_F(FileLookup, DiskBeforeBanksAndNamesMatchWithoutCase) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data()), f.size()), "from disk");
 }
 
+TEST_F(FileLookup, TextFileAboveItsKindsBoundIsRefusedWithADebugLine) {
+  const std::string bound(host::kMaxTextFileSize, 'x');
+  writeText("big.bad", bound + "y");
+  writeText("full.bad", bound);
+  writeText("big.bmp", bound + bound);
+  writeBank("data.bnk", {{"huge.val", bytesOf(bound + "\n")}});
+  EXPECT_EQ(host::loadGameFile("big.bad"), std::nullopt);
+  EXPECT_EQ(host::loadGameFile("huge.val"), std::nullopt);
+  EXPECT_EQ(host::loadGameFile("full.bad")->size(), host::kMaxTextFileSize);
+  EXPECT_EQ(host::loadGameFile("big.bmp")->size(), 2 * host::kMaxTextFileSize);
+  const std::string log = readText("rdebug.txt");
+  EXPECT_NE(log.find("*big.bad refused: 4194305 bytes, more than a text file of the game holds"),
+            std::string::npos);
+  EXPECT_NE(log.find("*huge.val refused: 4194305 bytes"), std::string::npos);
+  // Asked for by name, it ends the run as a file that cannot be loaded.
+  EXPECT_EQ(exitCodeOf([] { host::fileio f("BIG.BAD"); }), 2);
+}
+
 TEST_F(FileLookup, FileFoundNowhereEndsTheRunWithCause2) {
   EXPECT_EQ(exitCodeOf([] { host::fileio f("missing.val"); }), 2);
   EXPECT_NE(readText("rdebug.txt").find("File [missing.val] can not be loaded."),
