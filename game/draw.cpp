@@ -143,7 +143,7 @@ void GAME::Draw() {
       Tally.RHS_ReplayDraw(GameText[TXT_SAVEREPLAY]);
       break;
     case ST_SHOWHISCORE: hiScoreScreen(GameText[TXT_RTM]); break;
-    case ST_ENTERHISCORE: hiScoreScreen(GameText[TXT_EYN]); break;
+    case ST_ENTERHISCORE: hiScoreScreen(hiScoreEntryCaption(GameText[TXT_EYN])); break;
     case ST_WAVEEFFECT:
       vx.VX_ClearRGB(0, 0, 0);
       menuCamera(vx);

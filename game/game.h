@@ -283,3 +283,7 @@ inline int SteppedStage = 0;      // the stage whose beach step the end menu too
 // Copies at most size - 1 characters and always terminates: value-file texts reach 100
 // characters, the buffers they land in are smaller.
 void copyBounded(char* to, int size, const char* from);
+
+// The caption of the high-score entry screen: `normal`, or, once the table could not be
+// written, the line that tells the player so (the screen then stays until the next press).
+const char* hiScoreEntryCaption(const char* normal);

@@ -33,11 +33,17 @@ void readHiScoreTable() {
   HiScoreFileDamaged = !whole && gameFileExists(kHiScoreFile);
 }
 
+// The entry could not be written: the entry screen says so until the next press.
+bool HiScoreNotSaved = false;
+constexpr char kNotSavedCaption[] = "SCORES NOT SAVED: THE GAME FOLDER CANNOT BE WRITTEN";
+
 // Writes the table; a damaged file is kept as QUELMA.HST.bad first, and stays untouched when
-// it cannot be kept.
-void writeHiScoreTable() {
-  if (HiScoreFileDamaged && !keepDamagedGameFile(kHiScoreFile)) return;
-  if (writeGameFile(kHiScoreFile, writeHiScoreFile(HiScoreTable))) HiScoreFileDamaged = false;
+// it cannot be kept. False when the table did not reach the file.
+bool writeHiScoreTable() {
+  if (HiScoreFileDamaged && !keepDamagedGameFile(kHiScoreFile)) return false;
+  if (!writeGameFile(kHiScoreFile, writeHiScoreFile(HiScoreTable))) return false;
+  HiScoreFileDamaged = false;
+  return true;
 }
 
 ListControls listControls(int typedKey) {
@@ -62,6 +68,7 @@ static void openHiScoreScreen(GAME& game, uint8_t next) {
   game.Vx.VX_LoadBkg(1, "highscore.bmp");
   readHiScoreTable();
   HiScoreFireReleased = false;
+  HiScoreNotSaved = false;
   game.Tally.RHS_InitHighScores(kHiScoreRows, HiScoreTable.data(), 0, kFontText, kFontShadow,
                                 kFontTitle);
   game.State = next;
@@ -110,8 +117,24 @@ void GAME::EnterHiScore() {
     }
   }
   ListControls c = listControls(typed);
-  if (Tally.RHS_HighScoresLogic(&c, &NewHiScore) != LR_DONE) return;
-  writeHiScoreTable();
+  if (HiScoreNotSaved) {
+    // The accepting press is still held: the screen is left on a press made after it.
+    const bool fire = c.Fire0 || c.Fire1;
+    if (!fire) HiScoreFireReleased = true;
+    if (!fire || !HiScoreFireReleased) return;
+    HiScoreNotSaved = false;
+  } else {
+    if (Tally.RHS_HighScoresLogic(&c, &NewHiScore) != LR_DONE) return;
+    if (!writeHiScoreTable()) {
+      HiScoreNotSaved = true;
+      HiScoreFireReleased = false;
+      return;
+    }
+  }
   h.vLoadingScreen(nullptr);
   State = ST_B4MAINMENU;
+}
+
+const char* hiScoreEntryCaption(const char* normal) {
+  return HiScoreNotSaved ? kNotSavedCaption : normal;
 }

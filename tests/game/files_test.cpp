@@ -207,6 +207,30 @@ TEST_F(HiScores, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(callsTo("vDOUT *Couldn't write QUELMA.HST").size(), 1u);
 }
 
+// The entry screen says that the table was not written, and is left on the next press.
+TEST_F(HiScores, FailedWriteIsSaidOnTheEntryScreenUntilTheNextPress) {
+  const GameFileWriter real =
+      setGameFileWriter([](const char*, const void*, size_t) { return false; });
+  game->State = ST_B4ENTERHISCORE;
+  game->Main();
+  EXPECT_STREQ(hiScoreEntryCaption("ENTER YOUR NAME"), "ENTER YOUR NAME");
+  rworld.listResult = LR_DONE;
+  world.keysDown = {13};
+  game->Main();
+  setGameFileWriter(real);
+  EXPECT_EQ(game->State, ST_ENTERHISCORE);
+  EXPECT_STREQ(hiScoreEntryCaption("ENTER YOUR NAME"),
+               "SCORES NOT SAVED: THE GAME FOLDER CANNOT BE WRITTEN");
+  game->Main();  // the accepting Enter is still held
+  EXPECT_EQ(game->State, ST_ENTERHISCORE);
+  world.keysDown.clear();
+  game->Main();
+  world.keysDown = {13};
+  game->Main();
+  EXPECT_EQ(game->State, ST_B4MAINMENU);
+  EXPECT_STREQ(hiScoreEntryCaption("ENTER YOUR NAME"), "ENTER YOUR NAME");
+}
+
 using Replays = ResultsTest;
 
 // A 100-tick single-player run ready to save.
