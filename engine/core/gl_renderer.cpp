@@ -86,6 +86,21 @@ class GlRenderer final : public Renderer {
       stop();
       return false;
     }
+    // A size past the driver's limits is refused before any target is made: some drivers
+    // do not survive being asked for one.
+    GLint maxTexture = 0, maxRenderbuffer = 0, maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    const int maxW = std::min({maxTexture, maxRenderbuffer, maxViewport[0]});
+    const int maxH = std::min({maxTexture, maxRenderbuffer, maxViewport[1]});
+    if (w > maxW || h > maxH) {
+      error = "The render size of " + std::to_string(w) + " by " + std::to_string(h) +
+              " pixels is more than the graphics driver can draw (at most " +
+              std::to_string(maxW) + " by " + std::to_string(maxH) + " pixels).";
+      stop();
+      return false;
+    }
     SDL_GL_SetSwapInterval(1);
     if (!core().states[19]) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     w_ = w, h_ = h;

@@ -2,6 +2,7 @@
 #include "engine/formats/vat.h"
 
 #include <cstring>
+#include <limits>
 
 namespace vx::formats {
 
@@ -23,7 +24,7 @@ struct Reader {
   }
   bool bytes(void* dst, size_t n) {
     if (left < n) return false;
-    std::memcpy(dst, p, n);
+    if (n > 0) std::memcpy(dst, p, n);  // an empty track has no storage to copy into
     p += n, left -= n;
     return true;
   }
@@ -69,6 +70,10 @@ bool parseVertexAnimation(const uint8_t* data, size_t size, VertexAnimation& out
     error = "vertex animation without frames";
     return false;
   }
+  if (out.frameCount > uint32_t(std::numeric_limits<int>::max())) {
+    error = "vertex animation of more frames than the engine counts";
+    return false;
+  }
   for (uint32_t i = 0; i < tracks; ++i) {
     VatTrack t;
     uint32_t nameLength = 0;
@@ -82,12 +87,13 @@ bool parseVertexAnimation(const uint8_t* data, size_t size, VertexAnimation& out
       error = "vertex animation track cut short";
       return false;
     }
-    // Checked by division, so a huge count cannot wrap the size.
-    uint64_t floats = uint64_t(out.frameCount) * t.vertexCount * 3;
-    if (floats > r.left / 4) {
+    // Checked by division, so huge counts cannot wrap the size.
+    const uint64_t perFrame = uint64_t(t.vertexCount) * 3;
+    if (perFrame != 0 && out.frameCount > r.left / 4 / perFrame) {
       error = "vertex animation track \"" + t.node + "\" cut short";
       return false;
     }
+    const uint64_t floats = out.frameCount * perFrame;
     t.positions.resize(floats);
     r.bytes(t.positions.data(), floats * 4);
     out.tracks.push_back(std::move(t));

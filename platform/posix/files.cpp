@@ -150,7 +150,8 @@ bool writeFileAtomic(const std::string& path, const void* bytes, size_t size) {
   std::string temp = path + ".new" + std::to_string(::getpid());
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
-  bool ok = std::fwrite(bytes, 1, size, f) == size;
+  // An empty file writes nothing: fwrite must not see the null pointer an empty buffer has.
+  bool ok = size == 0 || std::fwrite(bytes, 1, size, f) == size;
   ok = (std::fflush(f) == 0) && ok;
   ok = (::fsync(::fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;

@@ -165,13 +165,49 @@ TEST(VertexAnimationFormat, ReadsBackAndRefusesEveryCutShortCopy) {
     EXPECT_FALSE(parseVertexAnimation(bytes.data(), n, out, error)) << n << " bytes";
 }
 
-// A vertex count that would need more bytes than there are is refused before allocating.
-TEST(VertexAnimationFormat, RefusesHugeCountsWithoutAllocating) {
-  const uint8_t bytes[] = {'V', 'X', 'V', 'A', 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0,
-                           1,   0,   0,   0,   'b', 0xff, 0xff, 0xff, 0xff};
-  VertexAnimation out;
-  std::string error;
-  EXPECT_FALSE(parseVertexAnimation(bytes, sizeof bytes, out, error));
+// "VXVA", version 1, frames, tracks, then one track head (its name and vertex count) and
+// `floats` zero floats.
+std::vector<uint8_t> vatBytes(uint32_t frames, uint32_t tracks, uint32_t vertices,
+                              size_t floats = 0, uint32_t nameLength = 1) {
+  std::vector<uint8_t> out = {'V', 'X', 'V', 'A'};
+  for (uint32_t w : {1u, frames, tracks, nameLength})
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(w >> (8 * i)));
+  out.push_back('b');
+  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(vertices >> (8 * i)));
+  out.resize(out.size() + floats * 4, 0);
+  return out;
+}
+
+// Counts are checked against the bytes that are there, before anything is allocated; a
+// track without vertices is a track (it matches a mesh without vertices).
+TEST(VertexAnimationFormat, CountsAreCheckedAgainstTheBytesThatAreThere) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool ok;
+  } cases[] = {
+      {"a track of no vertices", vatBytes(1, 1, 0), true},
+      {"no vertices in every frame", vatBytes(1000, 1, 0), true},
+      {"more vertices than bytes", vatBytes(0xffffffff, 1, 0xffffffff), false},
+      // 0x8066f101 frames x 0xaa21d75e vertices x 3 wraps to 26 floats in 64 bits.
+      {"counts whose product wraps", vatBytes(0x8066f101, 1, 0xaa21d75e, 26), false},
+      {"more frames than an int counts", vatBytes(0x80000000u, 1, 0), false},
+      {"more tracks than bytes", vatBytes(1, 0xffffffff, 0), false},
+      {"a name past the end", vatBytes(1, 1, 0, 0, 0xfffffff0), false},
+  };
+  for (const auto& c : cases) {
+    VertexAnimation out;
+    std::string error;
+    EXPECT_EQ(parseVertexAnimation(c.bytes.data(), c.bytes.size(), out, error), c.ok)
+        << c.name << ": " << error;
+    if (c.ok) {
+      ASSERT_EQ(out.tracks.size(), 1u) << c.name;
+      EXPECT_EQ(out.tracks[0].vertexCount, 0u);
+      EXPECT_TRUE(out.tracks[0].positions.empty());
+    } else {
+      EXPECT_FALSE(error.empty()) << c.name;
+    }
+  }
 }
 
 TEST(FontFormat, MetricsReadBack) {

@@ -347,3 +347,16 @@ TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
 }
 
 }  // namespace
+
+// Render sizes the driver cannot draw are refused before any target is made, with a text
+// that says the size and the driver's limit; the engine starts again at a size it can draw.
+TEST_F(OpenGl, RenderSizesPastTheDriversLimitAreRefusedWithTheLimit) {
+  for (auto [w, h] : {std::pair{1 << 30, 480}, {640, 1 << 30}, {0x7fffffff, 0x7fffffff},
+                      {16777216, 480}}) {
+    EXPECT_EQ(api().VX_InitGL(window, w, h), 0) << w << " by " << h;
+    std::string error = api().VX_GetInitError();
+    EXPECT_NE(error.find(std::to_string(w) + " by " + std::to_string(h)), std::string::npos) << error;
+    EXPECT_NE(error.find("at most"), std::string::npos) << error;
+  }
+  ASSERT_EQ(api().VX_InitGL(window, 640, 480), 1) << api().VX_GetInitError();
+}

@@ -92,6 +92,10 @@ TEST_F(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     entries += e.path().filename().string().rfind("vorlix.cfg", 0) == 0;
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(plat::writeFileAtomic(dir_.file("no/such/folder/x"), "x", 1));
+  // An empty file, as an empty buffer holds it (no storage at all), is written empty.
+  const std::vector<uint8_t> none;
+  ASSERT_TRUE(plat::writeFileAtomic(path, none.data(), none.size()));
+  EXPECT_EQ(dir_.read("vorlix.cfg"), "");
 }
 
 }  // namespace
