@@ -1,8 +1,9 @@
 // Writes and reads the engine's models and node animations as glTF 2.0 binary.
 #include "engine/formats/model.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <functional>
 #include <sstream>
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -65,53 +66,170 @@ bool keepImageBytes(tinygltf::Image*, const int, std::string*, std::string*, int
   return true;
 }
 
-// The bytes an accessor covers, checked against its buffer; null when they do not fit.
-const uint8_t* accessorBytes(const tinygltf::Model& g, int index, size_t elementSize,
-                             size_t& stride, size_t& count) {
-  if (index < 0 || size_t(index) >= g.accessors.size()) return nullptr;
-  const auto& a = g.accessors[index];
-  if (a.bufferView < 0 || size_t(a.bufferView) >= g.bufferViews.size()) return nullptr;
-  const auto& view = g.bufferViews[a.bufferView];
-  if (view.buffer < 0 || size_t(view.buffer) >= g.buffers.size()) return nullptr;
-  const auto& data = g.buffers[view.buffer].data;
-  stride = view.byteStride ? view.byteStride : elementSize;
-  count = a.count;
-  size_t start = view.byteOffset + a.byteOffset;
-  if (count == 0) return data.data();
-  size_t end = start + stride * (count - 1) + elementSize;
-  if (end > data.size() || end > view.byteOffset + view.byteLength || end < start) return nullptr;
-  return data.data() + start;
+// Arrays and objects nested deeper than this are refused: the glTF parser recurses on them.
+constexpr int kMaxJsonDepth = 64;
+// The longest node animation whose last frame (seconds x 30) an int still counts.
+constexpr float kMaxSeconds = 71582788.0f;
+
+// The deepest nesting of arrays and objects in JSON text, counted up to `limit` + 1.
+int jsonDepth(const char* p, size_t n, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < n; ++i) {
+    char c = p[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
-bool readFloats(const tinygltf::Model& g, int index, int comps, std::vector<float>& out) {
-  if (index < 0 || size_t(index) >= g.accessors.size()) return false;
-  const auto& a = g.accessors[index];
-  if (a.componentType != kFloat || tinygltf::GetNumComponentsInType(a.type) != comps)
-    return false;
-  size_t stride = 0, count = 0;
-  const uint8_t* p = accessorBytes(g, index, comps * sizeof(float), stride, count);
-  if (!p) return false;
-  out.resize(count * comps);
-  for (size_t i = 0; i < count; ++i) std::memcpy(&out[i * comps], p + i * stride, comps * 4);
+bool unsignedMember(const nlohmann::json& o, const char* key, uint64_t& out, bool required) {
+  auto it = o.find(key);
+  if (it == o.end()) return !required;
+  if (!it->is_number_unsigned()) return false;
+  out = it->get<uint64_t>();
   return true;
 }
 
-bool readIndices(const tinygltf::Model& g, int index, std::vector<uint32_t>& out) {
-  if (index < 0 || size_t(index) >= g.accessors.size()) return false;
+// What the glTF parser would take on trust, checked on the JSON chunk first: nesting it
+// recurses on, buffers other than the one BIN chunk (a name it would read from disk, or
+// further copies of the chunk) and buffer views that reach past their buffer.
+bool checkContainer(const uint8_t* data, size_t size, std::string& error) {
+  if (size < 20 || size > 0xffffffffu) {
+    error = "not a glTF binary of a size we read";
+    return false;
+  }
+  uint32_t jsonLength = 0;
+  std::memcpy(&jsonLength, data + 12, 4);
+  if (jsonLength > size - 20) {
+    error = "glTF JSON chunk runs past the file";
+    return false;
+  }
+  const char* text = reinterpret_cast<const char*>(data + 20);
+  if (jsonDepth(text, jsonLength, kMaxJsonDepth) > kMaxJsonDepth) {
+    error = "glTF JSON nested deeper than " + std::to_string(kMaxJsonDepth);
+    return false;
+  }
+  const nlohmann::json j = nlohmann::json::parse(text, text + jsonLength, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "glTF JSON chunk is not a JSON object";
+    return false;
+  }
+  uint64_t bufferLength = 0;
+  bool haveBuffer = false;
+  if (auto b = j.find("buffers"); b != j.end()) {
+    if (!b->is_array() || b->size() > 1) {
+      error = "glTF with more than its one BIN chunk buffer";
+      return false;
+    }
+    if (!b->empty()) {
+      const auto& buffer = (*b)[0];
+      if (!buffer.is_object() || buffer.contains("uri") ||
+          !unsignedMember(buffer, "byteLength", bufferLength, true)) {
+        error = "glTF buffer that is not the BIN chunk";
+        return false;
+      }
+      haveBuffer = true;
+    }
+  }
+  if (auto views = j.find("bufferViews"); views != j.end()) {
+    if (!views->is_array()) {
+      error = "glTF buffer views are not a list";
+      return false;
+    }
+    for (size_t i = 0; i < views->size(); ++i) {
+      const auto& v = (*views)[i];
+      uint64_t buffer = 0, offset = 0, length = 0;
+      if (!haveBuffer || !v.is_object() || !unsignedMember(v, "buffer", buffer, true) ||
+          buffer != 0 || !unsignedMember(v, "byteOffset", offset, false) ||
+          !unsignedMember(v, "byteLength", length, true) || offset > bufferLength ||
+          length > bufferLength - offset) {
+        error = "glTF buffer view " + std::to_string(i) + " reaches past its buffer";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// What reading an accessor gave: its values, a kind this reader does not take (the
+// attribute is then left out), or a reference or range that is not in the file.
+enum class Got { Values, OtherKind, Damaged };
+
+// The bytes an accessor covers, checked against its view and its buffer without any sum or
+// product that could wrap.
+Got accessorBytes(const tinygltf::Model& g, int index, size_t elementSize, const uint8_t*& bytes,
+                  size_t& stride, size_t& count) {
+  if (index < 0 || size_t(index) >= g.accessors.size()) return Got::Damaged;
+  const auto& a = g.accessors[index];
+  if (a.sparse.isSparse || a.bufferView == -1) return Got::OtherKind;  // zeros or sparse values
+  if (a.bufferView < 0 || size_t(a.bufferView) >= g.bufferViews.size()) return Got::Damaged;
+  const auto& view = g.bufferViews[a.bufferView];
+  if (view.buffer < 0 || size_t(view.buffer) >= g.buffers.size()) return Got::Damaged;
+  const auto& data = g.buffers[view.buffer].data;
+  if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset)
+    return Got::Damaged;
+  stride = view.byteStride ? view.byteStride : elementSize;
+  if (stride < elementSize || a.byteOffset > view.byteLength) return Got::Damaged;
+  const size_t room = view.byteLength - a.byteOffset;
+  count = a.count;
+  bytes = data.data() + view.byteOffset + a.byteOffset;
+  if (count == 0) return Got::Values;
+  if (elementSize > room || count - 1 > (room - elementSize) / stride) return Got::Damaged;
+  return Got::Values;
+}
+
+Got readFloats(const tinygltf::Model& g, int index, int comps, std::vector<float>& out) {
+  out.clear();
+  if (index < 0 || size_t(index) >= g.accessors.size()) return Got::Damaged;
+  const auto& a = g.accessors[index];
+  if (a.componentType != kFloat || tinygltf::GetNumComponentsInType(a.type) != comps)
+    return Got::OtherKind;
+  size_t stride = 0, count = 0;
+  const uint8_t* p = nullptr;
+  Got got = accessorBytes(g, index, comps * sizeof(float), p, stride, count);
+  if (got != Got::Values) return got;
+  out.resize(count * comps);
+  for (size_t i = 0; i < count; ++i) std::memcpy(&out[i * comps], p + i * stride, comps * 4);
+  return Got::Values;
+}
+
+Got readIndices(const tinygltf::Model& g, int index, std::vector<uint32_t>& out) {
+  out.clear();
+  if (index < 0 || size_t(index) >= g.accessors.size()) return Got::Damaged;
   const auto& a = g.accessors[index];
   size_t size = a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE    ? 1
                 : a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ? 2
                 : a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT   ? 4
                                                                             : 0;
-  if (size == 0 || a.type != TINYGLTF_TYPE_SCALAR) return false;
+  if (size == 0 || a.type != TINYGLTF_TYPE_SCALAR) return Got::OtherKind;
   size_t stride = 0, count = 0;
-  const uint8_t* p = accessorBytes(g, index, size, stride, count);
-  if (!p) return false;
+  const uint8_t* p = nullptr;
+  Got got = accessorBytes(g, index, size, p, stride, count);
+  if (got != Got::Values) return got;
   out.resize(count);
   for (size_t i = 0; i < count; ++i) {
     uint32_t v = 0;
     std::memcpy(&v, p + i * stride, size);
     out[i] = v;
+  }
+  return Got::Values;
+}
+
+// Key times the engine can sample: finite, within its frame range and never decreasing.
+bool soundTimes(const std::vector<float>& times) {
+  for (size_t i = 0; i < times.size(); ++i) {
+    if (!std::isfinite(times[i]) || std::fabs(times[i]) > kMaxSeconds) return false;
+    if (i > 0 && times[i] < times[i - 1]) return false;
   }
   return true;
 }
@@ -221,12 +339,9 @@ std::vector<uint8_t> writeModel(const Model& model) {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error) {
-  out = Model{};
-  if (size < 12 || std::memcmp(data, "glTF", 4) != 0) {
-    error = "not a glTF binary file";
-    return false;
-  }
+namespace {
+
+bool parseGltf(const uint8_t* data, size_t size, Model& out, std::string& error) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(keepImageBytes, nullptr);
   tinygltf::Model g;
@@ -250,10 +365,12 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
         int v = g.images[s].bufferView;
         if (v >= 0 && size_t(v) < g.bufferViews.size()) {
           const auto& view = g.bufferViews[v];
-          const auto& buf = g.buffers[view.buffer].data;
-          if (view.byteOffset + view.byteLength <= buf.size())
-            m.png.assign(buf.begin() + view.byteOffset,
-                         buf.begin() + view.byteOffset + view.byteLength);
+          if (view.buffer >= 0 && size_t(view.buffer) < g.buffers.size()) {
+            const auto& buf = g.buffers[view.buffer].data;
+            if (view.byteOffset <= buf.size() && view.byteLength <= buf.size() - view.byteOffset)
+              m.png.assign(buf.begin() + view.byteOffset,
+                           buf.begin() + view.byteOffset + view.byteLength);
+          }
         }
       }
     }
@@ -267,35 +384,40 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
       MeshPart part;
       part.material = prim.material >= 0 && size_t(prim.material) < out.materials.size()
                           ? prim.material : -1;
-      auto attr = [&](const char* name) {
-        auto it = prim.attributes.find(name);
-        return it == prim.attributes.end() ? -1 : it->second;
-      };
-      if (!readFloats(g, attr("POSITION"), 3, part.positions)) {
-        error = "mesh \"" + gm.name + "\" has no readable positions";
+      auto has = [&](const char* name) { return prim.attributes.count(name) > 0; };
+      auto attr = [&](const char* name) { return has(name) ? prim.attributes.at(name) : -1; };
+      const std::string where = "mesh \"" + gm.name + "\"";
+      if (Got got = readFloats(g, attr("POSITION"), 3, part.positions); got != Got::Values) {
+        error = where + (got == Got::Damaged ? ": POSITION reaches past the file's bytes"
+                                            : " has no readable positions");
         return false;
       }
-      size_t count = part.positions.size() / 3;
-      if (attr("NORMAL") >= 0 &&
-          (!readFloats(g, attr("NORMAL"), 3, part.normals) || part.normals.size() != count * 3))
-        part.normals.clear();
-      if (attr("TEXCOORD_0") >= 0 &&
-          (!readFloats(g, attr("TEXCOORD_0"), 2, part.uvs) || part.uvs.size() != count * 2))
-        part.uvs.clear();
-      if (attr("COLOR_0") >= 0) {
-        std::vector<float> rgb;
-        if (readFloats(g, attr("COLOR_0"), 4, part.colors) && part.colors.size() == count * 4) {
-        } else if (readFloats(g, attr("COLOR_0"), 3, rgb) && rgb.size() == count * 3) {
-          part.colors.clear();
-          for (size_t i = 0; i < count; ++i)
-            part.colors.insert(part.colors.end(), {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], 1});
-        } else {
-          part.colors.clear();
+      const size_t count = part.positions.size() / 3;
+      // An optional attribute of another kind or count is left out; one whose bytes are
+      // not in the file makes the model damaged.
+      auto optional = [&](const char* name, int comps, std::vector<float>& values) {
+        if (!has(name)) return true;
+        Got got = readFloats(g, attr(name), comps, values);
+        if (got == Got::Damaged) {
+          error = where + ": " + name + " reaches past the file's bytes";
+          return false;
         }
+        if (got != Got::Values || values.size() != count * comps) values.clear();
+        return true;
+      };
+      if (!optional("NORMAL", 3, part.normals) || !optional("TEXCOORD_0", 2, part.uvs) ||
+          !optional("COLOR_0", 4, part.colors))
+        return false;
+      if (has("COLOR_0") && part.colors.empty()) {
+        std::vector<float> rgb;
+        if (!optional("COLOR_0", 3, rgb)) return false;
+        for (size_t i = 0; i < rgb.size() / 3; ++i)
+          part.colors.insert(part.colors.end(), {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], 1});
       }
       if (prim.indices >= 0) {
-        if (!readIndices(g, prim.indices, part.indices)) {
-          error = "mesh \"" + gm.name + "\" has unreadable indices";
+        if (Got got = readIndices(g, prim.indices, part.indices); got != Got::Values) {
+          error = where + (got == Got::Damaged ? ": indices reach past the file's bytes"
+                                              : " has unreadable indices");
           return false;
         }
       } else {
@@ -304,7 +426,7 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
       part.indices.resize(part.indices.size() / 3 * 3);
       for (uint32_t i : part.indices)
         if (i >= count) {
-          error = "mesh \"" + gm.name + "\" has an index past its vertices";
+          error = where + " has an index past its vertices";
           return false;
         }
       mesh.parts.push_back(std::move(part));
@@ -325,9 +447,15 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
     for (size_t i = 0; i < g.nodes.size(); ++i)
       if (!held[i]) roots.push_back(int(i));
   }
+  // Depth first, each node before its children, children in order; a node reached twice
+  // keeps its first place. A stack of its own, so that no chain of nodes is too deep.
   std::vector<int> ours(g.nodes.size(), -1);
-  std::function<void(int, int)> visit = [&](int gi, int parent) {
-    if (gi < 0 || size_t(gi) >= g.nodes.size() || ours[gi] >= 0) return;
+  std::vector<std::pair<int, int>> pending;  // (glTF node, our parent)
+  for (auto r = roots.rbegin(); r != roots.rend(); ++r) pending.emplace_back(*r, -1);
+  while (!pending.empty()) {
+    const auto [gi, parent] = pending.back();
+    pending.pop_back();
+    if (gi < 0 || size_t(gi) >= g.nodes.size() || ours[gi] >= 0) continue;
     const auto& gn = g.nodes[gi];
     ModelNode n;
     n.name = gn.name;
@@ -351,10 +479,9 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
     }
     ours[gi] = int(out.nodes.size());
     out.nodes.push_back(std::move(n));
-    int self = ours[gi];
-    for (int c : gn.children) visit(c, self);
-  };
-  for (int r : roots) visit(r, -1);
+    for (auto c = gn.children.rbegin(); c != gn.children.rend(); ++c)
+      pending.emplace_back(*c, ours[gi]);
+  }
 
   if (!g.animations.empty()) {
     const auto& anim = g.animations[0];
@@ -371,13 +498,44 @@ bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error
       else if (ch.target_path == "scale") c.path = Channel::Scale;
       else continue;
       c.step = s.interpolation == "STEP";
-      if (!readFloats(g, s.input, 1, c.times) || !readFloats(g, s.output, comps, c.values) ||
-          c.values.size() != c.times.size() * comps || c.times.empty())
-        continue;
+      Got times = readFloats(g, s.input, 1, c.times);
+      Got values = readFloats(g, s.output, comps, c.values);
+      if (times == Got::Damaged || values == Got::Damaged) {
+        error = "animation channel of node \"" + out.nodes[c.node].name +
+                "\" reaches past the file's bytes";
+        return false;
+      }
+      if (times != Got::Values || values != Got::Values || c.times.empty() ||
+          c.values.size() != c.times.size() * comps)
+        continue;  // a kind of channel the engine does not play
+      if (!soundTimes(c.times)) {
+        error = "animation channel of node \"" + out.nodes[c.node].name +
+                "\" has key times that are not finite and increasing";
+        return false;
+      }
       out.channels.push_back(std::move(c));
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool parseModel(const uint8_t* data, size_t size, Model& out, std::string& error) {
+  out = Model{};
+  if (size < 12 || std::memcmp(data, "glTF", 4) != 0) {
+    error = "not a glTF binary file";
+    return false;
+  }
+  if (!checkContainer(data, size, error)) return false;
+  // The parser throws on some damage it finds (and on memory it cannot have): a refusal too.
+  try {
+    if (parseGltf(data, size, out, error)) return true;
+  } catch (const std::exception& e) {
+    error = std::string("unreadable glTF binary: ") + e.what();
+  }
+  out = Model{};
+  return false;
 }
 
 }  // namespace vx::formats

@@ -12,6 +12,7 @@
 #include "engine/formats/mad.h"
 #include "engine/formats/model.h"
 #include "engine/formats/vat.h"
+#include "tests/engine/glb_bytes.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ TEST(ModelFormat, RefusesWhatIsNotAUsableModel) {
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
       {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
       {"index past the vertices", writeModel(badIndex)},
+      // The parser itself throws on a BIN buffer of no bytes.
+      {"an empty BIN buffer", glb(R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":0}]})", {1})},
   };
   for (const auto& c : cases) {
     Model out;
@@ -147,6 +150,108 @@ TEST(ModelFormat, DamagedCopiesAreRefusedOrReadConsistently) {
       EXPECT_EQ(c.values.size(), c.times.size() * (c.path == Channel::Rotation ? 4 : 3));
     }
   }
+}
+
+// One triangle: positions (view 0, 36 bytes), colours (view 1, 48 bytes), byte indices
+// (view 2, 3 bytes), and a rotation channel on its node (times view 3, values view 4);
+// bytes 132..135 hold a NaN no view covers. `from` is replaced by `to` in the JSON text.
+std::vector<uint8_t> triangleGlb(const std::string& from = "", const std::string& to = "") {
+  std::string json = R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":136}],)"
+      R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
+      R"({"buffer":0,"byteOffset":36,"byteLength":48},{"buffer":0,"byteOffset":84,"byteLength":3},)"
+      R"({"buffer":0,"byteOffset":88,"byteLength":8},{"buffer":0,"byteOffset":96,"byteLength":32}],)"
+      R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},)"
+      R"({"bufferView":1,"componentType":5126,"count":3,"type":"VEC4"},)"
+      R"({"bufferView":2,"componentType":5121,"count":3,"type":"SCALAR"},)"
+      R"({"bufferView":3,"componentType":5126,"count":2,"type":"SCALAR"},)"
+      R"({"bufferView":4,"componentType":5126,"count":2,"type":"VEC4"}],)"
+      R"("meshes":[{"name":"tri","primitives":[{"attributes":{"POSITION":0,"COLOR_0":1},"indices":2}]}],)"
+      R"("nodes":[{"name":"N_TRI","mesh":0}],"scenes":[{"nodes":[0]}],"scene":0,)"
+      R"("animations":[{"samplers":[{"input":3,"output":4}],)"
+      R"("channels":[{"sampler":0,"target":{"node":0,"path":"rotation"}}]}]})";
+  if (!from.empty()) {
+    size_t at = json.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) json.replace(at, from.size(), to);
+  }
+  std::vector<float> floats = {0, 0, 0, 1, 0, 0, 0, -1, 0,                  // positions
+                               1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1,        // colours
+                               0};                                        // (indices next)
+  std::vector<uint8_t> bin(136, 0);
+  std::memcpy(bin.data(), floats.data(), 84);
+  bin[84] = 0, bin[85] = 1, bin[86] = 2;
+  const float times[2] = {0, 1}, rotations[8] = {0, 0, 0, 1, 0, 1, 0, 0};
+  std::memcpy(bin.data() + 88, times, 8);
+  std::memcpy(bin.data() + 96, rotations, 32);
+  std::memset(bin.data() + 132, 0xff, 4);  // unused by the good file: a NaN
+  return glb(json, bin);
+}
+
+// Every count, offset and stride is checked against the bytes that are there: a file whose
+// numbers point past them is refused with a reason, never read past its end (the sanitizer
+// build checks the reading itself), and never ends the program with an exception.
+TEST(ModelFormat, CountsOffsetsAndStridesPastTheBytesAreRefused) {
+  Model good;
+  std::string error;
+  ASSERT_TRUE(parseModel(triangleGlb().data(), triangleGlb().size(), good, error)) << error;
+  ASSERT_EQ(good.meshes.size(), 1u);
+  EXPECT_EQ(good.meshes[0].parts[0].colors.size(), 12u);
+  ASSERT_EQ(good.channels.size(), 1u);
+  const std::string huge = "4611686018427387905";  // 2^62 + 1: times 4 or 12 wraps to 4 or 12
+  struct Case {
+    const char* name;
+    std::string from, to;
+  } cases[] = {
+      {"position count", R"("count":3,"type":"VEC3")", R"("count":)" + huge + R"(,"type":"VEC3")"},
+      {"colour count", R"("count":3,"type":"VEC4")", R"("count":)" + huge + R"(,"type":"VEC4")"},
+      {"index count", R"("count":3,"type":"SCALAR")", R"("count":)" + huge + R"(,"type":"SCALAR")"},
+      {"key time count", R"("count":2,"type":"SCALAR")", R"("count":)" + huge + R"(,"type":"SCALAR")"},
+      {"key value count", R"("count":2,"type":"VEC4")", R"("count":)" + huge + R"(,"type":"VEC4")"},
+      {"one vertex too many", R"("count":3,"type":"VEC3")", R"("count":4,"type":"VEC3")"},
+      {"accessor offset", R"("bufferView":0,)", R"("bufferView":0,"byteOffset":18446744073709551612,)"},
+      {"accessor offset past its view", R"("bufferView":1,)", R"("bufferView":1,"byteOffset":40,)"},
+      {"view length", R"("byteOffset":0,"byteLength":36)", R"("byteOffset":0,"byteLength":4294967296)"},
+      {"view offset", R"("byteOffset":36,)", R"("byteOffset":18446744073709551600,)"},
+      {"view past the buffer", R"("byteOffset":96,"byteLength":32)", R"("byteOffset":96,"byteLength":48)"},
+      {"stride past the view", R"("byteOffset":0,"byteLength":36})",
+       R"("byteOffset":0,"byteLength":36,"byteStride":16})"},
+      {"stride inside an element", R"("byteOffset":36,"byteLength":48})",
+       R"("byteOffset":36,"byteLength":48,"byteStride":4})"},
+      {"view of no buffer", R"({"buffer":0,"byteOffset":36)", R"({"buffer":7,"byteOffset":36)"},
+      {"accessor of no view", R"("bufferView":1,)", R"("bufferView":99,)"},
+      {"position of no accessor", R"("POSITION":0)", R"("POSITION":42)"},
+      {"colour of no accessor", R"("COLOR_0":1)", R"("COLOR_0":-5)"},
+      {"a buffer read from disk", R"({"byteLength":136})", R"({"byteLength":136,"uri":"/etc/hostname"})"},
+      {"a second buffer", R"({"byteLength":136}])", R"({"byteLength":136},{"byteLength":136}])"},
+      {"an empty buffer", R"({"byteLength":136}])", R"({"byteLength":0}])"},
+      {"key times not increasing", R"("byteOffset":88,)", R"("byteOffset":84,)"},
+      {"a key time not a number", R"("byteOffset":88,)", R"("byteOffset":128,)"},
+      {"JSON nested too deep", R"("scene":0,)", R"("extras":)" + std::string(100, '[') +
+                                                    std::string(100, ']') + ","},
+  };
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> bytes = triangleGlb(c.from, c.to);
+    Model out;
+    error.clear();
+    EXPECT_FALSE(parseModel(bytes.data(), bytes.size(), out, error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+    EXPECT_TRUE(out.meshes.empty() && out.nodes.empty()) << c.name;
+  }
+}
+
+// A node chain deeper than any stack still reads, parents first.
+TEST(ModelFormat, DeepNodeChainsRead) {
+  const int depth = 50000;
+  std::string nodes;
+  for (int i = 0; i < depth; ++i)
+    nodes += std::string(i ? "," : "") + R"({"children":[)" + (i + 1 < depth ? std::to_string(i + 1) : "") + "]}";
+  const std::vector<uint8_t> bytes =
+      glb(R"({"asset":{"version":"2.0"},"nodes":[)" + nodes + R"(],"scenes":[{"nodes":[0]}]})", {});
+  Model out;
+  std::string error;
+  ASSERT_TRUE(parseModel(bytes.data(), bytes.size(), out, error)) << error;
+  ASSERT_EQ(out.nodes.size(), size_t(depth));
+  EXPECT_EQ(out.nodes.back().parent, depth - 2);
 }
 
 TEST(VertexAnimationFormat, ReadsBackAndRefusesEveryCutShortCopy) {

@@ -7,6 +7,7 @@
 
 #include "platform/plat/process.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/glb_bytes.h"
 
 namespace {
 
@@ -54,12 +55,21 @@ TEST_F(Startup, GetFileOfAMissingFileIsAnEmptyAnswerNotAFailure) {
 
 TEST_F(Startup, UnreadableFilesAreRefusedAndWrittenToTheErrorFile) {
   putFile("notamodel.3dx", "this is text");
+  // A count of 2^62 + 1 vertices in 12 bytes.
+  putFile("shadow.3df", glb(R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":12}],)"
+                            R"("bufferViews":[{"buffer":0,"byteLength":12}],"accessors":[)"
+                            R"({"bufferView":0,"componentType":5126,"count":4611686018427387905,)"
+                            R"("type":"VEC3"}],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+                            R"("nodes":[{"mesh":0}]})",
+                            std::vector<uint8_t>(12, 0)));
   int id = api().VX_AllocObject();
   EXPECT_EQ(api().VX_LoadObject(id, s("notamodel.3dx")), 0);
   EXPECT_EQ(api().VX_LoadObject(id, s("missing.3df")), 0);
+  EXPECT_EQ(api().VX_LoadObject(id, s("shadow.3df")), 0);
   std::string errors = readText(fileDir() + "/vx.err");
   EXPECT_NE(errors.find("notamodel.3dx"), std::string::npos) << errors;
   EXPECT_NE(errors.find("missing.3df"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("shadow.3df: mesh \"\": POSITION reaches past"), std::string::npos) << errors;
   EXPECT_EQ(api().VX_AddObject(id, 0, 0, 10, 0, 0, 0, 1), 0);
 }
 
