@@ -26,6 +26,13 @@ hiscore:tests/game/fuzz/corpus_hiscore
 arcade:tests/fuzz/corpus/arcade
 frontend:tests/fuzz/corpus/frontend
 script:tests/fuzz/corpus/script
+model:tests/fuzz/corpus/model
+vat:tests/fuzz/corpus/vat
+mad:tests/fuzz/corpus/mad
+font:tests/fuzz/corpus/font
+image:tests/fuzz/corpus/image
+wav:tests/fuzz/corpus/wav
+wave:tests/fuzz/corpus/wave
 "
 wanted=("$@")
 selected=()

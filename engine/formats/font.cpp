@@ -14,6 +14,10 @@
 
 namespace vx::formats {
 
+namespace {
+constexpr int kMaxAtlasSide = 65536;
+}  // namespace
+
 std::string writeFontMetrics(const FontMetrics& font) {
   std::ostringstream out;
   out << "vxfont 1\n";
@@ -58,8 +62,10 @@ bool parseFontMetrics(const uint8_t* data, size_t size, FontMetrics& out, std::s
     } else if (key == "glyph") {
       int code = -1;
       Glyph g;
+      // The rectangle lies in an atlas of at most 65536 pixels a side, so its corners add up.
       if (!(words >> code >> g.x >> g.y >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) ||
-          code < 0 || code > 255 || g.w < 0 || g.h < 0) {
+          code < 0 || code > 255 || g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0 ||
+          g.x > kMaxAtlasSide - g.w || g.y > kMaxAtlasSide - g.h) {
         error = "bad glyph line: " + line;
         return false;
       }

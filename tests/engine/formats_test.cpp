@@ -344,6 +344,10 @@ TEST(FontFormat, RefusesMalformedMetrics) {
       "vxfont 1\natlas a.png\nglyph 300 0 0 1 1 0 0 1\n",
       "vxfont 1\natlas a.png\nglyph 65 0 0 1\n",
       "vxfont 1\natlas a.png\nglyph 65 0 0 -1 1 0 0 1\n",
+      "vxfont 1\natlas a.png\nglyph 65 -1 0 1 1 0 0 1\n",
+      // Corners past any atlas: x + w would not fit an int.
+      "vxfont 1\natlas a.png\nglyph 65 2147483647 0 1 1 0 0 1\n",
+      "vxfont 1\natlas a.png\nglyph 65 0 65000 1 537 0 0 1\n",
   };
   for (const char* text : cases) {
     FontMetrics out;
@@ -423,6 +427,22 @@ TEST(ImageFormat, DecodesPngAndBmpByContent) {
   std::string error;
   const uint8_t text[] = "GIF89a";
   EXPECT_FALSE(decodeImage(text, sizeof text, out, error));
+  // A BMP shorter than the rows its header gives is refused before any pixel is made: a
+  // header alone of 16384 by 16384 pixels would otherwise decode to a gigabyte of black.
+  std::vector<uint8_t> huge(bmp.begin(), bmp.begin() + 54);
+  huge[19] = huge[23] = 0x40;  // width and height 16384
+  std::vector<uint8_t> cut(bmp.begin(), bmp.end() - 1);
+  for (const auto* bytes : {&huge, &cut}) {
+    EXPECT_FALSE(decodeImage(bytes->data(), bytes->size(), out, error));
+    EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+  }
+  // So is a PNG chunk that announces more bytes than the file holds (2 GiB here), before
+  // the decoder reserves them.
+  std::vector<uint8_t> announced = pngBytes;
+  const size_t idat = std::string(announced.begin(), announced.end()).find("IDAT") - 4;
+  announced[idat] = 0x7f, announced[idat + 1] = 0xff;
+  EXPECT_FALSE(decodeImage(announced.data(), announced.size(), out, error));
+  EXPECT_NE(error.find("runs past"), std::string::npos) << error;
 }
 
 }  // namespace
