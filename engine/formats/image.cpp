@@ -99,6 +99,11 @@ bool decodeImage(const uint8_t* data, size_t size, Image& out, std::string& erro
     error = std::string("unreadable image: ") + stbi_failure_reason();
     return false;
   }
+  if (w <= 0 || h <= 0) {  // the BMP decoder takes a height of 0
+    stbi_image_free(pixels);
+    error = "image without pixels";
+    return false;
+  }
   out.width = w;
   out.height = h;
   out.rgba.assign(pixels, pixels + size_t(w) * h * 4);
