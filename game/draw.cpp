@@ -140,7 +140,7 @@ void GAME::Draw() {
       break;
     case ST_SAVEREPLAY:
       vx.VX_DrawBkg(1, 0, 0);
-      Tally.RHS_ReplayDraw(GameText[TXT_SAVEREPLAY]);
+      Tally.RHS_ReplayDraw(replaySaveTitle(GameText[TXT_SAVEREPLAY]));
       break;
     case ST_SHOWHISCORE: hiScoreScreen(GameText[TXT_RTM]); break;
     case ST_ENTERHISCORE: hiScoreScreen(hiScoreEntryCaption(GameText[TXT_EYN])); break;

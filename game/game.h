@@ -287,3 +287,6 @@ void copyBounded(char* to, int size, const char* from);
 // The caption of the high-score entry screen: `normal`, or, once the table could not be
 // written, the line that tells the player so (the screen then stays until the next press).
 const char* hiScoreEntryCaption(const char* normal);
+// The title of the replay save screen: `normal`, or, once the chosen slot could not be
+// written, the line that tells the player so (the screen then stays until the next press).
+const char* replaySaveTitle(const char* normal);

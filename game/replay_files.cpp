@@ -15,6 +15,10 @@ constexpr char kEmptySlot[] = "---";
 // The texts of the ten slots the load and save screens list.
 char ReplaySlotNames[kSlots][kSlotNameSize];
 
+// The chosen slot could not be written: the save screen says so until the next press.
+bool ReplayNotSaved = false;
+constexpr char kReplayNotSavedTitle[] = "REPLAY NOT SAVED: THE GAME FOLDER CANNOT BE WRITTEN";
+
 void slotFileName(char (&name)[32], int slot) { std::snprintf(name, sizeof name, "replay.%d", slot); }
 
 // A slot file that is whole and sound, or nothing: a damaged file counts as an empty slot.
@@ -61,6 +65,7 @@ static void listSlots(const GAME& game) {
 
 static void openSlotScreen(GAME& game, bool loading) {
   HostGlobals->GameState = GS_FROZEN;
+  ReplayNotSaved = false;
   game.Vx.VX_LoadBkg(1, "replay.bmp");
   listSlots(game);
   if (loading) game.DestroyOldData(0);
@@ -94,12 +99,21 @@ void GAME::B4SaveReplay() {
   openSlotScreen(*this, false);
 }
 
+const char* replaySaveTitle(const char* normal) {
+  return ReplayNotSaved ? kReplayNotSavedTitle : normal;
+}
+
 void GAME::SaveReplay() {
   VTRACE("GAME::SaveReplay");
   ListControls c = slotControls();
   int index = 0;
   const int r = Tally.RHS_ReplayLogic(&c, &index);
   if (r == LR_RUNNING) return;
+  if (ReplayNotSaved) {  // the press after the failure leaves the screen
+    ReplayNotSaved = false;
+    State = ST_B4ARCADEENDMENU;
+    return;
+  }
   if (r == LR_DONE && index >= 0 && index < kSlots) {
     ReplayHeader head{};
     copyBounded(head.Label, sizeof head.Label,
@@ -122,8 +136,11 @@ void GAME::SaveReplay() {
     slotFileName(name, index + 1);
     // A slot listed as empty because its file is damaged keeps that file as replay.<n>.bad.
     const bool damaged = gameFileExists(name) && !readSlotFile(name);
-    if (!damaged || keepDamagedGameFile(name))
-      writeGameFile(name, writeReplayFile(head, ReplayBuffer));
+    if ((damaged && !keepDamagedGameFile(name)) ||
+        !writeGameFile(name, writeReplayFile(head, ReplayBuffer))) {
+      ReplayNotSaved = true;
+      return;
+    }
   }
   State = ST_B4ARCADEENDMENU;
 }

@@ -100,9 +100,15 @@ int RandomUpTo(int n) {
 void DebugLog(const char* format, ...) {
   static bool started = false;
   auto path = plat::createPathCI("debug.txt");
-  if (!path) return;
-  FILE* file = std::fopen(path->c_str(), started ? "a" : "w");
-  if (!file) return;
+  FILE* file = path ? std::fopen(path->c_str(), started ? "a" : "w") : nullptr;
+  if (!file) {
+    // A folder that cannot be written still gets its lines said somewhere.
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    return;
+  }
   if (!started) {
     std::fprintf(file, "MENUHOST OUTPUT\nBuild Date : %s %s\n\n", __DATE__, __TIME__);
     started = true;

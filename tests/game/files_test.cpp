@@ -394,6 +394,16 @@ TEST_F(Replays, FailedSaveKeepsTheSlotsOldFile) {
   setGameFileWriter(real);
   EXPECT_EQ(dir.read("replay.4"), "old");
   EXPECT_EQ(callsTo("vDOUT *Couldn't write replay.4").size(), 1u);
+  // The save screen says so and is left on the next press.
+  EXPECT_EQ(game->State, ST_SAVEREPLAY);
+  EXPECT_STREQ(replaySaveTitle("SAVE REPLAY"), "REPLAY NOT SAVED: THE GAME FOLDER CANNOT BE WRITTEN");
+  rworld.listResult = LR_RUNNING;
+  game->Main();
+  EXPECT_EQ(game->State, ST_SAVEREPLAY);
+  rworld.listResult = LR_ESCAPE;
+  game->Main();
+  EXPECT_EQ(game->State, ST_B4ARCADEENDMENU);
+  EXPECT_STREQ(replaySaveTitle("SAVE REPLAY"), "SAVE REPLAY");
 }
 
 }  // namespace

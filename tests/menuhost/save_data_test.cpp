@@ -139,6 +139,22 @@ TEST_F(SaveFile, FourGoodLinesThenAMegabyteOfZerosReadAndAreNotKept) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("save.val.bad")));
 }
 
+TEST_F(SaveFile, FailedSaveIsLogged) {
+  std::filesystem::create_directory(dir.file("save.val"));  // nothing can be written there
+  menuhost::state().Unlocked = {2, 9, 7, 6};
+  Menuhost_SaveGameData();
+  EXPECT_NE(dir.read("debug.txt").find("*Couldn't write save.val; the progress is kept until "
+                                       "the game ends"),
+            std::string::npos);
+  // Loaded from there, it is no file that can be kept, and is left alone.
+  Menuhost_LoadGameData();
+  Menuhost_SaveGameData();
+  EXPECT_NE(dir.read("debug.txt").find("*save.val could not be read and cannot be kept; the "
+                                       "progress is not saved"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("save.val")));
+}
+
 TEST_F(SaveFile, ExistingCaseVariantIsReplaced) {
   dir.write("SAVE.VAL", "1\n8\n6\n4\n");
   menuhost::state().Unlocked = {2, 8, 6, 4};
