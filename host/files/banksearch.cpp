@@ -89,6 +89,8 @@ std::optional<std::vector<uint8_t>> extract_file(const std::string& name,
     if (!bank.isOpen()) continue;
     std::optional<BankMember> member = directory->extract(bank, name);
     if (member) return std::move(member->bytes);
+    vDOUT("*Bank %s: member %s refused: it does not decode to its size", path.c_str(),
+          name.c_str());
   }
   return std::nullopt;
 }

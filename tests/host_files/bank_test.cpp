@@ -254,12 +254,22 @@ TEST_F(BankSearch, PatchBankOverridesBankAndHigherPatchOverridesLower) {
 }
 
 TEST_F(BankSearch, BrokenCopyInOneBankFallsThroughToTheNext) {
+  enter();
   writeBank("good.bnk", {{"M", bytesOf("good")}});
   // Its only record points past the end of the file.
   Bytes broken = record("M", 88, 100, 4);
   broken.resize(88, 0);
   writeBytes("a.p05", broken);
-  EXPECT_EQ(host::extract_file("m", dir_), bytesOf("good"));
+  // A sound directory whose member decodes past its recorded size.
+  Bytes undecodable = record("M", 88, kHelloSize, 4);
+  undecodable.resize(88, 0);
+  undecodable.insert(undecodable.end(), kHelloPacked.begin(), kHelloPacked.end());
+  writeBytes("b.p07", undecodable);
+  EXPECT_EQ(host::extract_file("m"), bytesOf("good"));
+  const std::string log = readText("rdebug.txt");
+  EXPECT_NE(log.find("*Bank ./a.p05 refused: member data outside the bank"), std::string::npos);
+  EXPECT_NE(log.find("*Bank ./b.p07: member m refused: it does not decode to its size"),
+            std::string::npos);
 }
 
 TEST_F(BankSearch, BankOfRandomBytesIsRefusedOnceWithADebugLine) {
