@@ -11,6 +11,7 @@
 #include "engine/formats/model.h"
 #include "engine/formats/vat.h"
 #include "engine/wave/wave_animation.h"
+#include "menuhost/shack_tables.h"
 #include "tests/assets/dataset.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/speech.h"
@@ -464,4 +465,42 @@ TEST_F(EngineOnData, EveryClipDecodesWithALengthThatFitsItsUse) {
   std::set<std::vector<uint8_t>> distinct;
   for (const std::string& song : music) distinct.insert(readBytes(staged(song)));
   EXPECT_EQ(distinct.size(), music.size());
+}
+
+// The shack names each rider, board, beach and difficulty with a voice clip as its name
+// comes up on the screen: the clip says the name the screen shows (the language file's).
+TEST(ShackVoices, EachClipSaysTheNameOnTheScreen) {
+  std::map<std::string, std::vector<std::string>> text;
+  {
+    const std::vector<uint8_t> b = readBytes(ASSETS_TEXT);
+    std::istringstream in(std::string(b.begin(), b.end()));
+    std::string line, section;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind("[", 0) == 0) section = line.substr(4, line.find(']') - 4);
+      else if (!section.empty()) text[section].push_back(line);
+    }
+  }
+  std::map<std::string, std::string> words;
+  const std::vector<uint8_t> b = readBytes(fs::path(ASSETS_SOURCES) / "speech.txt");
+  for (const auto& c : assetgen::parseClips(std::string(b.begin(), b.end())).clips) words[lower(c.name + ".wav")] = c.words;
+  // The spoken words up to the first full stop, without the hyphens that only steer the voice.
+  auto said = [&](const std::string& clip) {
+    std::string w = words.count(lower(clip)) ? words[lower(clip)] : "(no clip " + clip + ")";
+    w = w.substr(0, w.find('.'));
+    w.erase(std::remove(w.begin(), w.end(), '-'), w.end());
+    return lower(w);
+  };
+  ASSERT_EQ(text["RiderNames"].size(), static_cast<size_t>(menuhost::kCharacters));
+  for (int c = 0; c < menuhost::kCharacters; ++c)
+    EXPECT_EQ(said(menuhost::Characters[c].Voice), lower(text["RiderNames"][c])) << "rider " << c;
+  ASSERT_EQ(text["BoardNames"].size(), static_cast<size_t>(menuhost::kBoardSlots));
+  for (int k = 0; k < menuhost::kBoardSlots; ++k)
+    EXPECT_EQ(said(menuhost::BoardVoices[k]), lower(text["BoardNames"][k])) << "board slot " << k;
+  ASSERT_EQ(text["BeachNames"].size(), static_cast<size_t>(menuhost::kBeaches));
+  for (int k = 0; k < menuhost::kBeaches; ++k)
+    EXPECT_EQ(said(menuhost::BeachVoices[k]), lower(text["BeachNames"][k])) << "beach " << k;
+  ASSERT_EQ(text["DifficultyNames"].size(), static_cast<size_t>(menuhost::kDifficulties));
+  for (int k = 0; k < menuhost::kDifficulties; ++k)
+    EXPECT_EQ(said(menuhost::DifficultyVoices[k]), lower(text["DifficultyNames"][k])) << "difficulty " << k;
 }

@@ -228,3 +228,31 @@ TEST_F(Look, BeachNameInTheShackStandsOnThePaleMapAtEveryBeach) {
   }
   EXPECT_EQ(errors(), "");
 }
+
+// Every riding pose of a rider with its board, side by side on one picture (one object drawn
+// many times, each with the pose it had when it was queued), seen from the side and from
+// behind: a sheet to look at by eye.
+TEST_F(Look, RiderPoseSheet) {
+  const int rider = load("zabo_skin.3dx"), board = load("board_01.3df");
+  vx().VX_LoadAnimation(rider, s("boader.ase"), s("zabo.vat"), 0, 0);
+  vx().VX_LoadAnimation(board, s("boader.ase"), s("board_01.vat"), 0, 0);
+  const int frames[] = {1, 40, 60, 80, 200, 220, 240, 260, 280, 315, 330, 350, 360, 370, 380, 400, 410, 420};
+  for (int view = 0; view < 2; ++view) {
+    vx().VX_ClearObjects();
+    if (view == 0) vx().VX_SetCameraVector(0, -40, -190, 0, 0, 0);
+    else vx().VX_SetCameraVector(-190, -50, 0, 0, 0, 0);
+    int k = 0;
+    for (int f : frames) {
+      const float a = -60 + 40.0f * (k % 4), b = -50 + 24.0f * (k / 4);
+      ++k;
+      vx().VX_Animate(rider, f);
+      vx().VX_Animate(board, f);
+      const float x = view == 0 ? a : 0, z = view == 0 ? 0 : -a;
+      vx().VX_AddObject(rider, x, b, z, 0, view == 0 ? 1.5708f : 0, 0, 0.1f);
+      vx().VX_AddObject(board, x, b, z, 0, view == 0 ? 1.5708f : 0, 0, 0.1f);
+    }
+    const vx::formats::Image im = shoot(view == 0 ? "rider_poses_side" : "rider_poses_behind");
+    EXPECT_GT(1.0 - share(im, 0, 0, 640, 480, background), 0.03) << "view " << view;
+  }
+  EXPECT_EQ(errors(), "");
+}

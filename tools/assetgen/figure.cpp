@@ -2,6 +2,7 @@
 #include "tools/assetgen/figure.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 #include <numbers>
 
@@ -41,6 +42,9 @@ const JointSpec kJoints[kJointCount] = {
     {"N_WAKE_LEFT_BACK", Board, {-22, 3, -48}},
     {"N_WAKE_MIDDLE_BACK", Board, {0, 3, -56}},
     {"N_WAKE_RIGHT_BACK", Board, {22, 3, -48}},
+    // The hair's loose part, where the head is; the leash's plug on the tail of the deck.
+    {"Z_hair", Head, {0, 0, 0}},
+    {"Z_leash", Board, {0, -3, -46}},
 };
 
 constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
@@ -113,12 +117,10 @@ Pose turning() {
   Pose p = lying();
   p.turn[Torso] = {0, -6, -16};
   p.turn[Head] = {14, -22, 0};
-  p.turn[ArmUpperL] = {-40, 55, 0};
-  p.turn[ArmLowerL] = {-20, 10, 0};
+  p.turn[ArmUpperL] = {-40, -55, 0};
+  p.turn[ArmLowerL] = {-20, -10, 0};
   p.turn[LegUpperR] = {-4, 18, 0};
   p.turn[LegUpperL] = {-4, 12, 0};
-  p.boardShift = {0, 0, 0};
-  p.turn[Board] = {0, 0, -10};
   return p;
 }
 
@@ -134,24 +136,23 @@ Pose flying() {
   p.turn[LegLowerR] = {-50, 0, 0};
   p.turn[LegUpperL] = {-10, 22, 0};
   p.turn[LegLowerL] = {-50, 0, 0};
-  p.boardShift = {0, 8, 0};
   return p;
 }
 
-// In the air with a direction: tucked into a spin, knees pulled under the chest.
+// In the air with a direction: tucked into a spin, elbows in, knees bent and fins up over
+// the tail, clear of the board.
 Pose spinning() {
   Pose p;
-  p.turn[Torso] = {0, 0, -20};
+  p.turn[Torso] = {0, 0, -12};
   p.turn[Head] = {4, -15, 0};
   p.turn[ArmUpperR] = {-30, -20, 0};
   p.turn[ArmLowerR] = {-40, -30, 0};
   p.turn[ArmUpperL] = {-30, 20, 0};
   p.turn[ArmLowerL] = {-40, 30, 0};
-  p.turn[LegUpperR] = {75, -10, 0};
-  p.turn[LegLowerR] = {-110, 0, 0};
-  p.turn[LegUpperL] = {70, 10, 0};
-  p.turn[LegLowerL] = {-105, 0, 0};
-  p.turn[Board] = {0, 0, -15};
+  p.turn[LegUpperR] = {-12, -14, 0};
+  p.turn[LegLowerR] = {-95, 0, 0};
+  p.turn[LegUpperL] = {-16, 10, 0};
+  p.turn[LegLowerL] = {-85, 0, 0};
   return p;
 }
 
@@ -166,26 +167,25 @@ Pose flipping() {
   p.turn[LegLowerR] = {-45, 0, 0};
   p.turn[LegUpperL] = {-35, 0, 0};
   p.turn[LegLowerL] = {-45, 0, 0};
-  p.turn[Board] = {-12, 0, 0};
   return p;
 }
 
-// Drop-knee: chest up off the deck, the left knee down on the tail, the right foot planted
-// forward beside the chest, hands on the nose.
+// Drop-knee: the hips up over the tail, the left knee down on the deck with its shin and fin
+// trailing over the tail, the right knee up and its foot planted on the middle of the deck,
+// the chest leaning forward and the hands on the nose.
 Pose dropKnee() {
   Pose p;
-  p.hipsShift = {0, -14, -10};
-  p.turn[Hips] = {-8, 0, 0};
-  p.turn[Torso] = {48, 0, 0};
-  p.turn[Head] = {-20, 0, 0};
-  p.turn[ArmUpperR] = {-70, -10, 0};
-  p.turn[ArmLowerR] = {-10, 0, 0};
-  p.turn[ArmUpperL] = {-70, 10, 0};
-  p.turn[ArmLowerL] = {-10, 0, 0};
-  p.turn[LegUpperL] = {70, 0, 0};    // thigh straight down to the deck
-  p.turn[LegLowerL] = {-85, 0, 0};   // shin flat along the tail
-  p.turn[LegUpperR] = {150, 10, 0};  // thigh forward, knee up
-  p.turn[LegLowerR] = {-130, 0, 0};  // shin down to the deck
+  p.hipsShift = {0, -37, -9};
+  p.turn[Torso] = {-21, 0, 0};
+  p.turn[Head] = {28, 0, 0};
+  p.turn[ArmUpperR] = {-25, -8, 0};
+  p.turn[ArmLowerR] = {-12, 0, 0};
+  p.turn[ArmUpperL] = {-25, 8, 0};
+  p.turn[ArmLowerL] = {-12, 0, 0};
+  p.turn[LegUpperL] = {90, 0, 0};     // thigh straight down to the deck
+  p.turn[LegLowerL] = {-86, 0, 0};    // shin back along the tail
+  p.turn[LegUpperR] = {-165, 0, 0};   // thigh up and over forward, knee up
+  p.turn[LegLowerR] = {-105, 0, 0};   // shin straight down to the deck
   return p;
 }
 
@@ -198,8 +198,9 @@ Pose withTurn(Pose p, Joint j, Vec3 add) {
 Pose paddling(float phase) {
   Pose p = lying();
   const float s = std::sin(phase * 2 * std::numbers::pi_v<float>);
-  p.turn[ArmUpperR] = {-10 - 50 * std::max(0.0f, s), -10, 0};
-  p.turn[ArmUpperL] = {-10 - 50 * std::max(0.0f, -s), 10, 0};
+  // The reaching arm goes out past the rail before it dips into the water.
+  p.turn[ArmUpperR] = {-10 - 40 * std::max(0.0f, s), 24 + 46 * std::max(0.0f, s), 0};
+  p.turn[ArmUpperL] = {-10 - 40 * std::max(0.0f, -s), -24 - 46 * std::max(0.0f, -s), 0};
   p.turn[ArmLowerR] = {-15 * std::max(0.0f, s), 0, 0};
   p.turn[ArmLowerL] = {-15 * std::max(0.0f, -s), 0, 0};
   p.turn[LegLowerR] = {-25 - 20 * s, 0, 0};
@@ -234,10 +235,28 @@ std::vector<Key> buildRiderKeys() {
   k.push_back({260, flipping()});
   // Holding up on the face: the reach of a paddle stroke, both hands forward in the water.
   k.push_back({280, paddling(0.25f)});
+  // The change: the hips rise while the left knee comes down and the right leg swings up and
+  // over to the front, never through the board.
   k.push_back({301, lie});
+  Pose rising = lie;
+  rising.hipsShift = {0, -20, -4};
+  rising.turn[Torso] = {-8, 0, 0};
+  rising.turn[LegUpperL] = {30, 0, 0};
+  rising.turn[LegLowerL] = {-30, 0, 0};
+  rising.turn[LegUpperR] = {-60, 0, 0};
+  rising.turn[LegLowerR] = {-40, 0, 0};
+  k.push_back({310, rising});
+  Pose kneeling = rising;
+  kneeling.hipsShift = {0, -33, -8};
+  kneeling.turn[Torso] = {-16, 0, 0};
+  kneeling.turn[LegUpperL] = {65, 0, 0};
+  kneeling.turn[LegLowerL] = {-65, 0, 0};
+  kneeling.turn[LegUpperR] = {-120, 0, 0};
+  kneeling.turn[LegLowerR] = {-60, 0, 0};
+  k.push_back({320, kneeling});
   k.push_back({329, dk});
   k.push_back({330, dk});
-  k.push_back({350, withTurn(dk, Torso, {-20, 0, 0})});
+  k.push_back({350, withTurn(withTurn(withTurn(dk, Torso, {-8, 0, 0}), ArmUpperR, {12, 0, 0}), ArmUpperL, {12, 0, 0})});
   k.push_back({360, withTurn(dk, Torso, {0, 15, 18})});
   k.push_back({370, withTurn(dk, Torso, {0, -15, -18})});
   k.push_back({380, withTurn(withTurn(dk, ArmUpperR, {60, 40, 0}), ArmUpperL, {60, -40, 0})});
@@ -354,48 +373,152 @@ std::vector<vx::formats::Channel> animate(const std::vector<Key>& keys) {
 
 void addBody(ModelBuilder& m, int material, int skinMaterial, const Look& look) {
   const float b = look.build;
-  const Rgba suit = look.suit, trim = look.trim, skin = look.skin;
-  // Torso: a flattened body from the hips to the shoulders with a trim stripe down the back.
+  const Rgba suit = look.suit, trim = look.trim, skin = look.skin, hair = look.hair;
+  const SuitPattern pattern = look.pattern;
+  // Torso: a flattened body from the hips to the shoulders; the suit's pattern on its back.
   Part& torso = m.part(Torso, material);
-  addEllipsoid(torso, {0, 0, 26}, {15 * b, 10 * b, 32}, suit, 14);
-  addBox(torso, {0, -9.5f * b, 26}, {3, 1, 24}, trim);
-  addEllipsoid(m.part(Hips, material), {0, 0, -2}, {13 * b, 9 * b, 10}, suit, 12);
-  // Head: face and hair.
+  // The belly rests on the deck whatever the build: a broad body is thicker upward.
+  const float lift = 10 * (b - 1);
+  addEllipsoid(torso, {0, -lift, 26}, {15 * b, 10 * b, 32}, suit, 14);
+  if (pattern == SuitPattern::Spine || pattern == SuitPattern::Plain)
+    addBox(torso, {0, -9.5f * b - lift, 26}, {3, 1, 24}, pattern == SuitPattern::Plain ? shade(suit, 0.7f) : trim);
+  if (pattern == SuitPattern::ChestPanel) addEllipsoid(torso, {0, -7.5f * b - lift, 30}, {11 * b, 3.5f * b, 18}, trim, 10);
+  if (pattern == SuitPattern::Bands)
+    for (float z : {12.0f, 26.0f, 40.0f}) addEllipsoid(torso, {0, -lift, z}, {15.4f * b * (1 - std::pow((z - 26) / 34, 2.0f) * 0.5f), 10.4f * b, 3}, trim, 12);
+  if (pattern == SuitPattern::SideStripes)
+    for (int side = -1; side <= 1; side += 2) addBox(torso, {side * 12.5f * b, -4.5f * b - lift, 26}, {1.2f, 1, 22}, trim);
+  addEllipsoid(m.part(Hips, material), {0, -9 * (b - 1), -2}, {13 * b, 9 * b, 10}, suit, 12);
+  // Head: the face and the hair's cap on the head; the loose hair on its own node.
   Part& head = m.part(Head, skinMaterial);
   addEllipsoid(head, {0, 0, 4}, {9, 10, 10.5f}, skin, 14);
-  addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, look.hair, 12);
-  if (look.longHair) addEllipsoid(head, {0, -5, -9}, {7, 4, 11}, look.hair, 10);
   addEllipsoid(head, {3.5f, 3, 13}, {1.5f, 1.5f, 1}, {0.1f, 0.1f, 0.1f, 1}, 6);
   addEllipsoid(head, {-3.5f, 3, 13}, {1.5f, 1.5f, 1}, {0.1f, 0.1f, 0.1f, 1}, 6);
-  // Arms: suit to the elbow, bare forearms and hands.
+  Part& loose = m.part(Hair, skinMaterial);
+  switch (look.hairStyle) {
+    case HairStyle::Short:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      addEllipsoid(loose, {0, -7, 10}, {6, 3, 4}, hair, 8);  // a fringe over the brow
+      break;
+    case HairStyle::Long:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      addEllipsoid(loose, {0, -3, -12}, {8.5f, 5, 13}, hair, 10);
+      break;
+    case HairStyle::Ponytail:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      addEllipsoid(loose, {0, -7, -16}, {3, 3, 10}, hair, 8);
+      break;
+    case HairStyle::Crest:
+      addEllipsoid(head, {0, -1.5f, 1}, {9.3f, 9, 9.8f}, shade(skin, 0.85f), 12);
+      addEllipsoid(loose, {0, -10, 1}, {2.2f, 6, 12}, hair, 10);
+      break;
+    case HairStyle::Curls:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      for (int k = 0; k < 6; ++k) {
+        const float a = static_cast<float>(k) / 6 * 2 * std::numbers::pi_v<float>;
+        addEllipsoid(loose, {7 * std::cos(a), -8, 1 + 7 * std::sin(a)}, {4, 4, 4}, hair, 6);
+      }
+      break;
+    case HairStyle::Spikes:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      for (int k = 0; k < 5; ++k) addEllipsoid(loose, {-8 + 4.0f * k, -11, 2 - 3.0f * std::abs(k - 2)}, {1.6f, 5, 1.6f}, hair, 6);
+      break;
+    case HairStyle::Bun:
+      addEllipsoid(head, {0, -3, 1}, {9.8f, 9, 10}, hair, 12);
+      addEllipsoid(loose, {0, -11, -7}, {5, 5, 5}, hair, 8);
+      break;
+    case HairStyle::Shaved:
+      addEllipsoid(head, {0, -2, 1}, {9.3f, 8.8f, 9.8f}, shade(hair, 0.8f), 12);
+      addEllipsoid(loose, {0, 1, -9}, {5, 2, 2}, shade(hair, 0.8f), 6);  // the nape
+      break;
+  }
+  // Arms: suit to the elbow (the shoulders in the trim for that pattern), bare forearms.
+  const Rgba sleeve = pattern == SuitPattern::Shoulders ? trim : suit;
   for (const auto& [upper, lower, hand] : {std::tuple{ArmUpperR, ArmLowerR, HandR}, std::tuple{ArmUpperL, ArmLowerL, HandL}}) {
-    addCapsule(m.part(upper, material), {0, 0, 0}, {0, 0, 26}, 5.2f * b, suit, 8);
+    addCapsule(m.part(upper, material), {0, 0, 0}, {0, 0, 26}, 5.2f * b, sleeve, 8);
     addCapsule(m.part(lower, skinMaterial), {0, 0, 0}, {0, 0, 23}, 4.3f, skin, 8);
     addEllipsoid(m.part(hand, skinMaterial), {0, 0, 4}, {4, 2.2f, 5}, skin, 8);
   }
   // Legs: suit to the knee, shins, and fins whose tips are the foot nodes.
+  const Rgba shin = pattern == SuitPattern::SideStripes || pattern == SuitPattern::Bands ? trim : shade(suit, 0.8f);
   for (const auto& [upper, lower, foot] : {std::tuple{LegUpperR, LegLowerR, FootR}, std::tuple{LegUpperL, LegLowerL, FootL}}) {
     addCapsule(m.part(upper, material), {0, 0, 0}, {0, 0, -40}, 7.0f * b, suit, 8);
-    addCapsule(m.part(lower, material), {0, 0, 0}, {0, 0, -38}, 5.2f, shade(suit, 0.8f), 8);
+    addCapsule(m.part(lower, material), {0, 0, 0}, {0, 0, -38}, 5.2f, shin, 8);
     Part& fin = m.part(foot, material);
     addEllipsoid(fin, {0, 0, 16}, {4.5f, 4, 6}, shade(suit, 0.6f), 8);
     addExtrusion(fin, {{-4, 14}, {4, 14}, {8, 2}, {0, 0}, {-8, 2}}, -1, 1, trim);
   }
 }
 
-void addBoardMesh(ModelBuilder& m, int node, int material) {
-  // Outline of a bodyboard seen from above: wide nose, slightly narrower crescent tail.
+namespace {
+
+// The outlines of the riders' boards: nose and tail half-widths, how square the corners
+// are, and how deep the tail's crescent is cut.
+struct BoardShape {
+  float nose, tail, square, crescent;
+};
+constexpr BoardShape kBoardShapes[] = {{27, 24, 0.45f, 6}, {23, 27, 0.3f, 11}};
+
+}  // namespace
+
+void addBoardMesh(ModelBuilder& m, int node, int material, int shape) {
+  // Outline of a bodyboard seen from above, nose toward +z, with a crescent cut in its tail.
+  const BoardShape& k = kBoardShapes[shape % 2];
   std::vector<Point2> outline;
   const int n = 28;
   for (int i = 0; i < n; ++i) {
     const float t = 2 * std::numbers::pi_v<float> * i / n;
     const float c = std::cos(t), s = std::sin(t);
-    const float halfWidth = s > 0 ? 27.0f : 24.0f;   // nose half toward +z is wider
-    const float sq = std::copysign(std::pow(std::fabs(c), 0.45f), c);
+    const float halfWidth = s > 0 ? k.nose : k.tail;
+    const float sq = std::copysign(std::pow(std::fabs(c), k.square), c);
     const float sz = std::copysign(std::pow(std::fabs(s), 0.35f), s);
-    outline.push_back({halfWidth * sq, 55.0f * sz});
+    const float cut = s < 0 ? k.crescent * (1 - sq * sq) : 0;  // the tail's middle reaches in
+    outline.push_back({halfWidth * sq, 55.0f * sz + cut});
   }
   addExtrusion(m.part(node, material), outline, 3, -3, {1, 1, 1, 1});
+}
+
+void addLeash(ModelBuilder& m, int material) {
+  // From the plug on the tail a coiled cord loops back over the deck.
+  Part& p = m.part(Leash, material);
+  const Rgba cord{0.15f, 0.15f, 0.18f, 1};
+  Vec3 at{0, -1, 0};
+  for (int k = 1; k <= 3; ++k) {
+    const Vec3 next{(k % 2 ? 5.0f : -5.0f), -1.5f, 8.0f * k};
+    addCapsule(p, at, next, 0.9f, cord, 4);
+    at = next;
+  }
+}
+
+vx::formats::VertexAnimation figureVat(const vx::formats::Model& model, int frames) {
+  vx::formats::VertexAnimation vat;
+  vat.frameCount = static_cast<uint32_t>(frames);
+  for (const Joint j : {Hair, Leash}) {
+    const vx::formats::ModelNode& node = model.nodes.at(j);
+    if (node.mesh < 0) continue;
+    vx::formats::VatTrack t;
+    t.node = node.name;
+    std::vector<float> rest;
+    for (const vx::formats::MeshPart& p : model.meshes[static_cast<size_t>(node.mesh)].parts)
+      rest.insert(rest.end(), p.positions.begin(), p.positions.end());
+    t.vertexCount = static_cast<uint32_t>(rest.size() / 3);
+    // Each frame turns the loose part about its node, by an angle that swings at two rates
+    // that never meet again: no two frames are alike, and no point moves nearer or farther
+    // from where it hangs.
+    const float reach = j == Hair ? 0.18f : 0.35f;
+    for (int f = 0; f < frames; ++f) {
+      const float yaw = reach * std::sin(0.41f * f), pitch = 0.3f * reach * (1 + std::sin(0.23f * f + 1.0f));
+      const float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
+      for (size_t i = 0; i < rest.size(); i += 3) {
+        const float x = rest[i], y = rest[i + 1], z = rest[i + 2];
+        const float x1 = cy * x + sy * z, z1 = -sy * x + cy * z;  // about y
+        const float y2 = cp * y - sp * z1, z2 = sp * y + cp * z1;  // about x
+        t.positions.insert(t.positions.end(), {x1, y2, z2});
+      }
+    }
+    vat.tracks.push_back(std::move(t));
+  }
+  if (vat.tracks.empty()) throw std::runtime_error("no hair or leash to animate");
+  return vat;
 }
 
 }  // namespace assetgen

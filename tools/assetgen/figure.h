@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formats/vat.h"
 #include "tools/assetgen/mesh.h"
 
 namespace assetgen {
@@ -18,6 +19,8 @@ enum Joint {
   LegUpperR, LegLowerR, FootR, LegUpperL, LegLowerL, FootL,
   Board,
   WakeLeftFront, WakeMiddleFront, WakeRightFront, WakeLeftBack, WakeMiddleBack, WakeRightBack,
+  // Moved by vertex animation only: the hair on the head and the leash coiled on the board.
+  Hair, Leash,
   kJointCount
 };
 
@@ -53,17 +56,28 @@ std::vector<vx::formats::Channel> animate(const std::vector<Key>& keys);
 // Adds the skeleton's nodes in Joint order to an empty model and returns nothing else.
 void addSkeleton(ModelBuilder& model);
 
+enum class HairStyle { Short, Long, Ponytail, Crest, Curls, Spikes, Bun, Shaved };
+enum class SuitPattern { Plain, SideStripes, ChestPanel, Shoulders, Bands, Spine };
+
 // How one person looks.
 struct Look {
   Rgba suit, trim, skin, hair;
-  float build = 1.0f;  // 0.9 slight .. 1.15 broad
-  bool longHair = false;
+  float build = 1.0f;  // 0.85 slight .. 1.25 broad
+  HairStyle hairStyle = HairStyle::Short;
+  SuitPattern pattern = SuitPattern::Plain;
 };
 
 // The person's body on the skeleton's nodes: the wetsuit in `material`, face, hair and bare
 // arms in `skinMaterial` (vertex colours give the parts their colours; the two may be one).
 void addBody(ModelBuilder& model, int material, int skinMaterial, const Look& look);
-// The bodyboard on the board node, in `material` (its texture is the deck's picture).
-void addBoardMesh(ModelBuilder& model, int node, int material);
+// The bodyboard on the board node, in `material` (its texture is the deck's picture); the
+// shape number picks its outline (nose width, tail cut). Riders' boards also carry the leash
+// (`leash` true), which their vertex animation swings.
+void addBoardMesh(ModelBuilder& model, int node, int material, int shape = 0);
+void addLeash(ModelBuilder& model, int material);
+
+// The vertex animation of a figure model: `frames` frames of the hair and the leash (those of
+// the two the model has) swinging, each frame its own shape.
+vx::formats::VertexAnimation figureVat(const vx::formats::Model& model, int frames);
 
 }  // namespace assetgen

@@ -37,20 +37,23 @@ Rgba rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; 
 // Each character's look, by the name in its files (the two files of one character look
 // alike; the select shack shows the same skins).
 Look lookOf(const std::string& who) {
+  using H = HairStyle;
+  using P = SuitPattern;
+  // Each rider has a build, a hair style and a suit pattern of their own besides colours.
   static const std::map<std::string, Look> looks = {
-      {"zabo", {rgb(30, 60, 160), rgb(250, 200, 30), rgb(230, 180, 140), rgb(60, 40, 20), 1.1f, false}},
-      {"krell", {rgb(20, 20, 25), rgb(220, 30, 30), rgb(200, 150, 110), rgb(20, 20, 20), 1.15f, false}},
-      {"nimu", {rgb(200, 40, 140), rgb(255, 255, 255), rgb(240, 200, 170), rgb(250, 220, 120), 0.92f, true}},
-      {"tobek", {rgb(40, 130, 60), rgb(240, 240, 240), rgb(150, 100, 60), rgb(30, 20, 10), 1.05f, false}},
-      {"tavrin", {rgb(230, 120, 20), rgb(20, 20, 20), rgb(235, 190, 150), rgb(200, 120, 40), 1.0f, false}},
-      {"ulbo", {rgb(90, 40, 150), rgb(60, 220, 220), rgb(110, 70, 40), rgb(10, 10, 10), 1.12f, false}},
-      {"quorn", {rgb(200, 30, 30), rgb(30, 30, 30), rgb(225, 175, 130), rgb(230, 210, 160), 1.0f, false}},
-      {"dunmo", {rgb(60, 60, 70), rgb(250, 140, 0), rgb(170, 120, 80), rgb(50, 30, 15), 1.08f, false}},
-      {"wex_lo", {rgb(0, 150, 170), rgb(250, 250, 80), rgb(240, 205, 175), rgb(120, 60, 30), 0.95f, false}},
-      {"lumora", {rgb(120, 200, 255), rgb(20, 40, 120), rgb(245, 210, 180), rgb(150, 40, 30), 0.9f, true}},
-      {"gen_guy", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(220, 170, 130), rgb(70, 45, 20), 1.0f, false}},
-      {"gen_girl", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(235, 195, 160), rgb(140, 70, 30), 0.92f, true}},
-      {"swimmer", {rgb(230, 60, 40), rgb(250, 250, 250), rgb(225, 180, 140), rgb(60, 40, 20), 0.95f, false}},
+      {"zabo", {rgb(30, 60, 160), rgb(250, 200, 30), rgb(230, 180, 140), rgb(60, 40, 20), 1.15f, H::Short, P::SideStripes}},
+      {"krell", {rgb(20, 20, 25), rgb(220, 30, 30), rgb(200, 150, 110), rgb(20, 20, 20), 1.25f, H::Shaved, P::Bands}},
+      {"nimu", {rgb(200, 40, 140), rgb(255, 255, 255), rgb(240, 200, 170), rgb(250, 220, 120), 0.85f, H::Long, P::ChestPanel}},
+      {"tobek", {rgb(40, 130, 60), rgb(240, 240, 240), rgb(150, 100, 60), rgb(30, 20, 10), 1.05f, H::Curls, P::Shoulders}},
+      {"tavrin", {rgb(230, 120, 20), rgb(20, 20, 20), rgb(235, 190, 150), rgb(200, 120, 40), 1.0f, H::Spikes, P::Spine}},
+      {"ulbo", {rgb(90, 40, 150), rgb(60, 220, 220), rgb(110, 70, 40), rgb(10, 10, 10), 1.2f, H::Crest, P::SideStripes}},
+      {"quorn", {rgb(200, 30, 30), rgb(30, 30, 30), rgb(225, 175, 130), rgb(230, 210, 160), 0.95f, H::Ponytail, P::Bands}},
+      {"dunmo", {rgb(60, 60, 70), rgb(250, 140, 0), rgb(170, 120, 80), rgb(50, 30, 15), 1.1f, H::Bun, P::ChestPanel}},
+      {"wex_lo", {rgb(0, 150, 170), rgb(250, 250, 80), rgb(240, 205, 175), rgb(120, 60, 30), 0.9f, H::Ponytail, P::Shoulders}},
+      {"lumora", {rgb(120, 200, 255), rgb(20, 40, 120), rgb(245, 210, 180), rgb(150, 40, 30), 0.88f, H::Long, P::Spine}},
+      {"gen_guy", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(220, 170, 130), rgb(70, 45, 20), 1.0f, H::Short, P::Plain}},
+      {"gen_girl", {rgb(255, 255, 255), rgb(40, 40, 40), rgb(235, 195, 160), rgb(140, 70, 30), 0.92f, H::Long, P::Plain}},
+      {"swimmer", {rgb(230, 60, 40), rgb(250, 250, 250), rgb(225, 180, 140), rgb(60, 40, 20), 0.95f, H::Short, P::Spine}},
   };
   std::string key;
   for (char c : who) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -85,6 +88,15 @@ Model skeleton(const std::vector<Key>& keys) {
   return m.model();
 }
 
+// The frames of a figure's vertex animation: every frame the skeleton animation that plays
+// it can show (riders to the shack's last; paddlers and the riders' boards to the catch
+// wave's; the swimmer's crawl).
+constexpr int kRiderFrames = 621, kPaddlerFrames = 490, kSwimmerFrames = 40;
+
+Bytes figureVatFile(const Model& model, int frames) {
+  return vx::formats::writeVertexAnimation(figureVat(model, frames));
+}
+
 // A vertex animation of one frame that holds the rest shape of a node's mesh: the files the
 // game loads beside a skeleton, for meshes that bend only at their joints.
 Bytes restVat(const Model& model, const std::string& node) {
@@ -104,10 +116,11 @@ Bytes restVat(const Model& model, const std::string& node) {
 }
 
 // A bodyboard on the figure skeleton's board node, so the rider animation moves it.
-Model riderBoard(const std::string& material, const TextureLookup& texture, const Sources& s) {
+Model riderBoard(const std::string& material, int shape, const TextureLookup& texture, const Sources& s) {
   ModelBuilder m;
   addSkeleton(m);
-  addBoardMesh(m, Board, m.material(material, {}, texture(material, s)));
+  addBoardMesh(m, Board, m.material(material, {}, texture(material, s)), shape);
+  addLeash(m, m.material("board_leash", rgb(40, 40, 45)));
   return m.model();
 }
 
@@ -468,13 +481,16 @@ void addModels(std::vector<Asset>& out) {
   }
   for (const auto& [file, who] : skins) {
     if (file == "lumora_skin.3df") continue;  // one vat for each character
-    out.push_back({who + ".vat", [who](const Sources&) { return restVat(person(who, who), "Z_head"); }});
+    out.push_back({who + ".vat", [who](const Sources&) { return figureVatFile(person(who, who), kRiderFrames); }});
   }
   for (const char* name : {"boader.ase", "boarder.ase"})
     out.push_back(modelFile(name, [](const Sources&) { return skeleton(riderKeys()); }));
-  for (const char* name : {"board_01.3df", "board_02.3df"})
-    out.push_back(modelFile(name, [texture](const Sources& s) { return riderBoard("board_01", texture, s); }));
-  out.push_back({"board_01.vat", [texture](const Sources& s) { return restVat(riderBoard("board_01", texture, s), "Z_board"); }});
+  // Player 1's board and player 2's, in two outlines; one vertex animation swings the leash
+  // of both (it is the same cord on each).
+  for (int shape = 0; shape < 2; ++shape)
+    out.push_back(modelFile(shape == 0 ? "board_01.3df" : "board_02.3df",
+                            [texture, shape](const Sources& s) { return riderBoard("board_01", shape, texture, s); }));
+  out.push_back({"board_01.vat", [texture](const Sources& s) { return figureVatFile(riderBoard("board_01", 0, texture, s), kPaddlerFrames); }});
   out.push_back(modelFile("board_01.3dx", [texture](const Sources& s) {
     ModelBuilder m;
     addBoardMesh(m, m.node("Z_board"), m.material("board_01", {}, texture("board_01", s)));
@@ -482,11 +498,11 @@ void addModels(std::vector<Asset>& out) {
   }));
   for (const char* who : {"gen_guy", "gen_girl"}) {
     out.push_back(modelFile(std::string(who) + "_01.3dx", [who, texture](const Sources& s) { return paddler(who, texture, s); }));
-    out.push_back({std::string(who) + "_01.vat", [who, texture](const Sources& s) { return restVat(paddler(who, texture, s), "Z_head"); }});
+    out.push_back({std::string(who) + "_01.vat", [who, texture](const Sources& s) { return figureVatFile(paddler(who, texture, s), kPaddlerFrames); }});
   }
   out.push_back(modelFile("swimmer_01.3dx", [](const Sources&) { return person("swimmer", "swimmer_01"); }));
   out.push_back(modelFile("swimmer_01.ase", [](const Sources&) { return skeleton(swimmerKeys()); }));
-  out.push_back({"swimmer_01.vat", [](const Sources&) { return restVat(person("swimmer", "swimmer_01"), "Z_head"); }});
+  out.push_back({"swimmer_01.vat", [](const Sources&) { return figureVatFile(person("swimmer", "swimmer_01"), kSwimmerFrames); }});
 
   // Menu and result screens.
   out.push_back(modelFile("deep_env.3dx", deepEnv));

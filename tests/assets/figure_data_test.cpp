@@ -1,0 +1,342 @@
+// The generated people and their animations, posed the way the engine poses them (node
+// animation sampled at frame / 30, vertex animation by frame) at every frame a caller shows:
+// the frames of every animation script, the riders' poses and the crawl of the swimmer.
+// Bodies hold together, the board stays under the rider, and what is animated moves.
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/formats/model.h"
+#include "engine/formats/vat.h"
+#include "tests/assets/dataset.h"
+
+using namespace dataset;
+namespace fs = std::filesystem;
+using vx::formats::Channel;
+using vx::formats::Model;
+using vx::formats::VertexAnimation;
+
+namespace {
+
+Model parsed(const std::string& name) {
+  const std::vector<uint8_t> b = readBytes(staged(name));
+  Model m;
+  std::string error;
+  EXPECT_TRUE(vx::formats::parseModel(b.data(), b.size(), m, error)) << name << ": " << error;
+  return m;
+}
+
+VertexAnimation parsedVat(const std::string& name) {
+  const std::vector<uint8_t> b = readBytes(staged(name));
+  VertexAnimation v;
+  std::string error;
+  EXPECT_TRUE(vx::formats::parseVertexAnimation(b.data(), b.size(), v, error)) << name << ": " << error;
+  return v;
+}
+
+// An animation script's mesh, skeleton, vertex animation and the frames of each animation.
+struct Script {
+  std::string mesh, skeleton, vat;
+  std::map<std::string, std::vector<int>> anims;
+};
+
+Script readScript(const std::string& file) {
+  Script s;
+  const std::vector<uint8_t> b = readBytes(fs::path(ASSETS_ANIM) / file);
+  std::istringstream in(std::string(b.begin(), b.end()));
+  std::string line, current;
+  auto value = [](const std::string& l, size_t from) {
+    std::string v = l.substr(from);
+    v.erase(0, v.find_first_not_of(" \t"));
+    return v.substr(0, v.find_first_of(" \t\r"));
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("mesh", 0) == 0) s.mesh = value(line, 4);
+    if (line.rfind("skeleton", 0) == 0) s.skeleton = value(line, 8);
+    if (line.rfind("vat", 0) == 0) s.vat = value(line, 3);
+    if (line.rfind("anim", 0) == 0) current = value(line, 4), s.anims[current];
+    if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) || current.empty()) continue;
+    std::istringstream tokens(line);
+    std::string t;
+    while (tokens >> t) {
+      t = t.substr(0, t.find(','));
+      const size_t dash = t.find('-');
+      const int a = std::stoi(t.substr(0, dash)), z = dash == std::string::npos ? a : std::stoi(t.substr(dash + 1));
+      for (int f = a;; f += a <= z ? 1 : -1) {
+        s.anims[current].push_back(f);
+        if (f == z) break;
+      }
+    }
+  }
+  return s;
+}
+
+// The shapes of a model at one frame: each node's placement and each mesh's vertices.
+struct Posed {
+  std::vector<glm::mat4> nodes;
+  std::vector<std::vector<glm::vec3>> meshes;  // by node, in model space; empty for none
+};
+
+glm::vec4 sample(const Channel& c, float t) {
+  const int comps = c.path == Channel::Rotation ? 4 : 3;
+  auto key = [&](size_t i) {
+    glm::vec4 v(0);
+    for (int k = 0; k < comps; ++k) v[k] = c.values[i * comps + k];
+    return v;
+  };
+  const size_t n = c.times.size();
+  if (t <= c.times[0]) return key(0);
+  if (t >= c.times[n - 1]) return key(n - 1);
+  const size_t i = size_t(std::upper_bound(c.times.begin(), c.times.end(), t) - c.times.begin()) - 1;
+  if (c.step) return key(i);
+  const float f = (t - c.times[i]) / (c.times[i + 1] - c.times[i]);
+  const glm::vec4 a = key(i), b = key(i + 1);
+  if (comps == 3) return a + (b - a) * f;
+  const glm::quat q = glm::slerp(glm::quat(a.w, a.x, a.y, a.z), glm::quat(b.w, b.x, b.y, b.z), f);
+  return {q.x, q.y, q.z, q.w};
+}
+
+Posed pose(const Model& model, const Model& skeleton, const VertexAnimation* vat, int frame) {
+  std::vector<glm::vec3> t, s;
+  std::vector<glm::quat> r;
+  for (const auto& n : model.nodes) {
+    t.emplace_back(n.translation[0], n.translation[1], n.translation[2]);
+    r.emplace_back(n.rotation[3], n.rotation[0], n.rotation[1], n.rotation[2]);
+    s.emplace_back(n.scale[0], n.scale[1], n.scale[2]);
+  }
+  for (const Channel& c : skeleton.channels) {
+    int node = -1;
+    for (size_t i = 0; i < model.nodes.size(); ++i)
+      if (lower(model.nodes[i].name) == lower(skeleton.nodes[c.node].name)) node = static_cast<int>(i);
+    if (node < 0) continue;
+    const glm::vec4 v = sample(c, frame / 30.0f);
+    if (c.path == Channel::Translation) t[node] = glm::vec3(v);
+    else if (c.path == Channel::Scale) s[node] = glm::vec3(v);
+    else r[node] = glm::normalize(glm::quat(v.w, v.x, v.y, v.z));
+  }
+  Posed p;
+  p.meshes.resize(model.nodes.size());
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    const glm::mat4 local = glm::translate(glm::mat4(1), t[i]) * glm::mat4_cast(r[i]) * glm::scale(glm::mat4(1), s[i]);
+    const int parent = model.nodes[i].parent;
+    p.nodes.push_back(parent >= 0 ? p.nodes[static_cast<size_t>(parent)] * local : local);
+  }
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    const int mesh = model.nodes[i].mesh;
+    if (mesh < 0) continue;
+    std::vector<float> positions;
+    for (const auto& part : model.meshes[static_cast<size_t>(mesh)].parts)
+      positions.insert(positions.end(), part.positions.begin(), part.positions.end());
+    if (vat)
+      for (const auto& track : vat->tracks)
+        if (lower(track.node) == lower(model.nodes[i].name) && track.vertexCount * 3 == positions.size()) {
+          const size_t f = static_cast<size_t>(std::clamp<int>(frame, 0, static_cast<int>(vat->frameCount) - 1));
+          positions.assign(track.positions.begin() + f * positions.size(), track.positions.begin() + (f + 1) * positions.size());
+        }
+    for (size_t v = 0; v < positions.size(); v += 3)
+      p.meshes[i].push_back(glm::vec3(p.nodes[i] * glm::vec4(positions[v], positions[v + 1], positions[v + 2], 1)));
+  }
+  return p;
+}
+
+// Each meshed node's limit: its bone's length (to its farthest child joint) and the mesh's
+// radius about that bone in the model's rest shape.
+struct Limb {
+  float length = 0, radius = 0;
+};
+std::vector<Limb> limbs(const Model& model) {
+  std::vector<Limb> out(model.nodes.size());
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    const int mesh = model.nodes[i].mesh;
+    if (mesh < 0) continue;
+    glm::vec3 tip(0);
+    for (const auto& c : model.nodes)
+      if (c.parent == static_cast<int>(i)) {
+        const glm::vec3 at(c.translation[0], c.translation[1], c.translation[2]);
+        if (glm::length(at) > glm::length(tip)) tip = at;
+      }
+    out[i].length = glm::length(tip);
+    for (const auto& part : model.meshes[static_cast<size_t>(mesh)].parts)
+      for (size_t v = 0; v < part.positions.size(); v += 3) {
+        const glm::vec3 p(part.positions[v], part.positions[v + 1], part.positions[v + 2]);
+        float d = glm::length(p);
+        if (out[i].length > 0) {  // the distance from the bone, end caps included
+          const float along = std::clamp(glm::dot(p, tip) / glm::dot(tip, tip), 0.0f, 1.0f);
+          d = glm::length(p - tip * along);
+        }
+        out[i].radius = std::max(out[i].radius, d);
+      }
+  }
+  return out;
+}
+
+// The frames the riders show on the wave: the standing and drop-knee poses, the change into
+// drop-knee, and the frame of holding up (player.bad).
+std::vector<int> ridingFrames() {
+  std::vector<int> f = {1, 40, 60, 80, 200, 220, 240, 260, 330, 350, 360, 370, 380, 400, 410, 420};
+  for (int k = 301; k <= 329; ++k) f.push_back(k);
+  for (const auto& [name, frames] : readScript("player.bad").anims) f.insert(f.end(), frames.begin(), frames.end());
+  return f;
+}
+
+const std::vector<std::string> kCharacterScripts = {"gasko.bad", "lumora.bad", "nimu.bad", "pelko.bad",
+                                                    "quorn.bad", "renno.bad", "sefa.bad", "tamsk.bad",
+                                                    "tavrin.bad", "tobek.bad", "ulbo.bad"};
+
+struct Figure {
+  std::string model, skeleton, vat;
+  std::vector<int> frames;
+};
+
+// Every figure with every frame it is shown in: the riders (each character's script and
+// the rider poses, and the catch wave's rider.bad on the player's skin), the paddlers and
+// the swimmer.
+std::vector<Figure> figures() {
+  std::vector<Figure> out;
+  std::vector<int> catchWave;
+  for (const auto& [name, frames] : readScript("rider.bad").anims) catchWave.insert(catchWave.end(), frames.begin(), frames.end());
+  for (const std::string& file : kCharacterScripts) {
+    const Script s = readScript(file);
+    Figure f{s.mesh, s.skeleton, s.vat, ridingFrames()};
+    f.frames.insert(f.frames.end(), catchWave.begin(), catchWave.end());
+    for (const auto& [name, frames] : s.anims) f.frames.insert(f.frames.end(), frames.begin(), frames.end());
+    out.push_back(f);
+  }
+  out.push_back({"lumora_skin.3df", "boader.ase", "lumora.vat", ridingFrames()});
+  out.push_back({"gen_guy_01.3dx", "boarder.ase", "gen_guy_01.vat", catchWave});
+  out.push_back({"gen_girl_01.3dx", "boarder.ase", "gen_girl_01.vat", catchWave});
+  std::vector<int> crawl;
+  for (int k = 0; k <= 39; ++k) crawl.push_back(k);
+  out.push_back({"swimmer_01.3dx", "swimmer_01.ase", "swimmer_01.vat", crawl});
+  return out;
+}
+
+int nodeNamed(const Model& m, const std::string& name) {
+  for (size_t i = 0; i < m.nodes.size(); ++i)
+    if (lower(m.nodes[i].name) == lower(name)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(Figures, EveryVertexStaysWithinItsBoneAtEveryFrame) {
+  for (const Figure& fig : figures()) {
+    const Model model = parsed(fig.model), skeleton = parsed(fig.skeleton);
+    const VertexAnimation vat = parsedVat(fig.vat);
+    const std::vector<Limb> limit = limbs(model);
+    for (int frame : std::set<int>(fig.frames.begin(), fig.frames.end())) {
+      const Posed p = pose(model, skeleton, &vat, frame);
+      for (size_t n = 0; n < p.meshes.size(); ++n) {
+        const glm::vec3 joint(p.nodes[n][3]);
+        float worst = 0;
+        for (const glm::vec3& v : p.meshes[n]) worst = std::max(worst, glm::length(v - joint));
+        EXPECT_LE(worst, limit[n].length + limit[n].radius + 0.05f)
+            << fig.model << " frame " << frame << " node " << model.nodes[n].name;
+      }
+    }
+  }
+}
+
+// The board is a model of its own, drawn at the rider's place with the same frame but blended
+// at its own rate: it must not move in the riding frames at all, lie under the hips and the
+// chest, touch the body, and nothing of the body may come out under it.
+TEST(Figures, BoardStaysStillUnderTheRiderInEveryRidingFrame) {
+  const Model skeleton = parsed("boader.ase");
+  for (const char* boardFile : {"board_01.3df", "board_02.3df"}) {
+    const Model board = parsed(boardFile);
+    const int deck = nodeNamed(board, "Z_board");
+    ASSERT_GE(deck, 0);
+    const glm::mat4 still = pose(board, skeleton, nullptr, 1).nodes[static_cast<size_t>(deck)];
+    for (const std::string& file : kCharacterScripts) {
+      const Script s = readScript(file);
+      const Model body = parsed(s.mesh);
+      const VertexAnimation vat = parsedVat(s.vat);
+      for (int frame : ridingFrames()) {
+        const glm::mat4 at = pose(board, skeleton, nullptr, frame).nodes[static_cast<size_t>(deck)];
+        for (int c = 0; c < 4; ++c)
+          for (int r = 0; r < 4; ++r) ASSERT_NEAR(at[c][r], still[c][r], 1e-3f) << boardFile << " moves at frame " << frame;
+        const glm::mat4 toBoard = glm::inverse(at);
+        const Posed p = pose(body, skeleton, &vat, frame);
+        for (const char* trunk : {"Z_hips", "Z_torso"}) {
+          const glm::vec3 j(toBoard * p.nodes[static_cast<size_t>(nodeNamed(body, trunk))][3]);
+          EXPECT_TRUE(std::abs(j.x) < 20 && j.z > -50 && j.z < 50 && j.y < -3)
+              << s.mesh << " " << trunk << " not over " << boardFile << " at frame " << frame << ": " << j.x << ", " << j.y << ", " << j.z;
+        }
+        float lowest = -1000;  // y grows downward: the body's lowest point over the deck
+        std::string through;
+        for (size_t n = 0; n < p.meshes.size(); ++n)
+          for (const glm::vec3& w : p.meshes[n]) {
+            const glm::vec3 v(toBoard * glm::vec4(w, 1));
+            if (std::abs(v.x) > 18 || std::abs(v.z) > 45) continue;
+            lowest = std::max(lowest, v.y);
+            if (v.y >= 3.0f && through.find(body.nodes[n].name) == std::string::npos)
+              through += " " + body.nodes[n].name + " (" + std::to_string(v.y) + ")";
+          }
+        EXPECT_EQ(through, "") << s.mesh << " comes out under " << boardFile << " at frame " << frame;
+        // The change into drop-knee is a hop: only there may the body leave the deck.
+        if (frame <= 301 || frame >= 329) {
+          EXPECT_GT(lowest, -7.0f) << s.mesh << " floats over " << boardFile << " at frame " << frame;
+        }
+      }
+    }
+  }
+}
+
+// A vertex animation holds a frame for every frame its callers show, and no two
+// neighbouring frames of an animation look alike: what a script or the game animates moves.
+TEST(Figures, EveryAnimationMovesFromFrameToFrame) {
+  auto shape = [](const Posed& p) {
+    std::vector<glm::vec3> all;
+    for (const auto& m : p.meshes) all.insert(all.end(), m.begin(), m.end());
+    return all;
+  };
+  auto apart = [](const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+    float most = 0;
+    for (size_t i = 0; i < a.size(); ++i) most = std::max(most, glm::length(a[i] - b[i]));
+    return most;
+  };
+  struct Animated {
+    std::string model, skeleton, vat;
+    std::vector<std::vector<int>> runs;  // frames played one after another
+  };
+  std::vector<Animated> cases;
+  for (const std::string& file : kCharacterScripts) {
+    const Script s = readScript(file);
+    Animated a{s.mesh, s.skeleton, s.vat, {}};
+    for (const auto& [name, frames] : s.anims) a.runs.push_back(frames);
+    for (const auto& [name, frames] : readScript("rider.bad").anims) a.runs.push_back(frames);
+    cases.push_back(a);
+  }
+  for (const char* who : {"gen_guy_01", "gen_girl_01"}) {
+    Animated a{std::string(who) + ".3dx", "boarder.ase", std::string(who) + ".vat", {}};
+    for (const auto& [name, frames] : readScript("rider.bad").anims) a.runs.push_back(frames);
+    cases.push_back(a);
+  }
+  std::vector<int> crawl, flap, change;
+  for (int k = 1; k <= 39; ++k) crawl.push_back(k);
+  for (int k = 1; k <= 80; ++k) flap.push_back(k);
+  for (int k = 301; k <= 329; ++k) change.push_back(k);
+  cases.push_back({"swimmer_01.3dx", "swimmer_01.ase", "swimmer_01.vat", {crawl}});
+  cases.push_back({"flag_red.3dx", "flag.ase", "flag.vat", {flap}});
+  cases.push_back({"board_01.3df", "boader.ase", "board_01.vat", {change, crawl}});
+  for (const Animated& a : cases) {
+    const Model model = parsed(a.model), skeleton = parsed(a.skeleton);
+    const VertexAnimation vat = parsedVat(a.vat);
+    int last = 0;
+    for (const auto& run : a.runs) last = std::max(last, *std::max_element(run.begin(), run.end()));
+    EXPECT_GT(static_cast<int>(vat.frameCount), last) << a.vat << " is shorter than its animation";
+    for (const auto& run : a.runs)
+      for (size_t i = 1; i < run.size(); ++i) {
+        if (run[i] == run[i - 1]) continue;
+        EXPECT_GT(apart(shape(pose(model, skeleton, &vat, run[i - 1])), shape(pose(model, skeleton, &vat, run[i]))), 0.05f)
+            << a.model << " looks the same at frames " << run[i - 1] << " and " << run[i];
+        // The vertex animation alone moves as well.
+        const Posed still0 = pose(model, Model{}, &vat, run[i - 1]), still1 = pose(model, Model{}, &vat, run[i]);
+        EXPECT_GT(apart(shape(still0), shape(still1)), 0.01f) << a.vat << " holds frames " << run[i - 1] << " and " << run[i] << " alike";
+      }
+  }
+}
