@@ -340,3 +340,41 @@ TEST(Figures, EveryAnimationMovesFromFrameToFrame) {
       }
   }
 }
+
+// The ten riders differ in shape, not only in colour (build, hair, suit pattern); the two
+// riders' boards differ in outline; every deck, paddler suit and portrait is a picture of its
+// own (tamsk and pelko ride one skin, so they share a face).
+TEST(Figures, RidersBoardsAndPortraitsAreEachTheirOwn) {
+  auto shapeOf = [](const std::string& file) {
+    const Model m = parsed(file);
+    std::vector<float> all;
+    for (const auto& mesh : m.meshes)
+      for (const auto& part : mesh.parts) all.insert(all.end(), part.positions.begin(), part.positions.end());
+    return all;
+  };
+  const std::vector<std::string> skins = {"zabo_skin.3dx", "KRELL_skin.3dx", "nimu.3dx", "tobek.3dx", "tavrin_skin.3df",
+                                          "ULBO_skin.3df", "quorn.3dx", "DUNMO_skin.3dx", "WEX_LO_skin.3dx", "lumora.3dx"};
+  std::map<std::vector<float>, std::string> shapes;
+  for (const std::string& skin : skins) {
+    const auto [it, fresh] = shapes.emplace(shapeOf(skin), skin);
+    EXPECT_TRUE(fresh) << skin << " has the shape of " << it->second;
+  }
+  EXPECT_NE(shapeOf("board_01.3df"), shapeOf("board_02.3df"));
+  std::map<std::vector<uint8_t>, std::string> pictures;
+  std::vector<std::string> names;
+  for (int n = 1; n <= 11; ++n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "board_%02d.png", n);
+    names.push_back(b);
+    if (n == 4) continue;  // pelko's portrait is tamsk's (hcam_02)
+    std::snprintf(b, sizeof b, "hcam_%02d.png", n);
+    names.push_back(b);
+  }
+  for (const char* who : {"gen_guy", "gen_girl"})
+    for (int n = 1; n <= 3; ++n) names.push_back(std::string(who) + "_0" + std::to_string(n) + ".png");
+  for (const std::string& name : names) {
+    const auto [it, fresh] = pictures.emplace(readBytes(staged(name)), name);
+    EXPECT_TRUE(fresh) << name << " is the same picture as " << it->second;
+  }
+  EXPECT_EQ(readBytes(staged("hcam_02.png")), readBytes(staged("hcam_04.png")));
+}

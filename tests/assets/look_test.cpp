@@ -256,3 +256,41 @@ TEST_F(Look, RiderPoseSheet) {
   }
   EXPECT_EQ(errors(), "");
 }
+
+// The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.
+double contrast(Rgb a, Rgb b) {
+  auto lum = [](Rgb c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+  };
+  const double x = lum(a) + 0.05, y = lum(b) + 0.05;
+  return std::max(x, y) / std::min(x, y);
+}
+
+// The shack's difficulty stage: the camera turns to the chosen board (the others dimmed) and
+// the name is written in pure blue low in the middle (x 320 +- half its width, y 410): what
+// lies under it must give the blue a contrast of at least 3:1.
+TEST_F(Look, DifficultyNameInTheShackReadsAgainstWhatLiesUnderIt) {
+  const int room = load("shack_env.3dx");
+  vx().VX_SetFOV(1.5707964f);
+  vx().VX_SetCameraZoom(menuhost::kDifficultyZoom, menuhost::kDifficultyZoom);
+  for (int d = 0; d < menuhost::kDifficulties; ++d) {
+    vx().VX_ClearObjects();
+    const menuhost::Vec3& t = menuhost::DifficultyTargets[d];
+    float pitch = 0, yaw = 0;
+    menuhost::AnglesFromVector(&pitch, &yaw, t.x, t.y + 15.0f, t.z);
+    vx().VX_SetCamera(0, -15, 0, pitch, yaw);
+    for (int k = 0; k < menuhost::kDifficulties; ++k) {
+      const float level = k == d ? 1.0f : 0.4f;
+      vx().VX_SetMatColor(vx().VX_GetMatNum(s(menuhost::DifficultyMaterials[k])), level, level, level);
+    }
+    vx().VX_AddObject(room, 0, 0, 0, 0, 0, 0, 1);
+    const vx::formats::Image im = shoot("shack_difficulty_" + std::to_string(d));
+    const auto readable = [](Rgb c) { return contrast(c, {0, 0, 255}) >= 3.0; };
+    EXPECT_GT(share(im, 270, 412, 370, 442, readable), 0.99) << "difficulty " << d;
+  }
+  EXPECT_EQ(errors(), "");
+}

@@ -67,6 +67,10 @@ struct Look {
   SuitPattern pattern = SuitPattern::Plain;
 };
 
+// The look of a person by the name in their files ("zabo", "KRELL", "gen_guy", "swimmer"),
+// without regard to case; throws for a name without one.
+Look riderLook(const std::string& who);
+
 // The person's body on the skeleton's nodes: the wetsuit in `material`, face, hair and bare
 // arms in `skinMaterial` (vertex colours give the parts their colours; the two may be one).
 void addBody(ModelBuilder& model, int material, int skinMaterial, const Look& look);

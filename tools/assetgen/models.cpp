@@ -34,9 +34,11 @@ Rgba rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; 
 
 // --- people --------------------------------------------------------------------------------
 
+}  // namespace
+
 // Each character's look, by the name in its files (the two files of one character look
-// alike; the select shack shows the same skins).
-Look lookOf(const std::string& who) {
+// alike; the select shack and the portraits show the same).
+Look riderLook(const std::string& who) {
   using H = HairStyle;
   using P = SuitPattern;
   // Each rider has a build, a hair style and a suit pattern of their own besides colours.
@@ -61,6 +63,10 @@ Look lookOf(const std::string& who) {
   if (it == looks.end()) throw std::runtime_error("no look for " + who);
   return it->second;
 }
+
+namespace {
+
+Look lookOf(const std::string& who) { return riderLook(who); }
 
 // The grain of a wetsuit: near-white neoprene with faint seams round the limbs, which the
 // parts' vertex colours tint.
@@ -393,10 +399,14 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, 37, 0}, w, 3);
   // Difficulty boards, one above the other, facing the camera (plates read left to right
   // along +x when seen from the camera's side, -z).
+  // The shack writes the chosen difficulty's name in blue 7 to 8 units under the point the
+  // camera turns to (y -10, 0, 10): each board hangs from 1 unit over its point to 6 under it,
+  // so the name stands on the pale backing between it and the next, never on a dimmed board.
   const float diffY[3] = {-10, 0, 10};
+  addPlate(m.part(root, m.material("shack_map", rgb(236, 228, 204))), {54, 4, 100.5f}, {11, 0, 0}, {0, -17, 0}, w);
   for (int d = 0; d < 3; ++d) {
     const std::string name = numbered("diff", d + 1);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d], 100}, {9, 0, 0}, {0, -4.5f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d] + 2.5f, 100}, {9, 0, 0}, {0, -3.5f, 0}, w);
   }
   // The beach map: a pale chart board with a spot for every beach (by the spots' order), each
   // at the point the shack camera turns to. The shack writes the chosen beach's name in blue
@@ -509,9 +519,10 @@ void addModels(std::vector<Asset>& out) {
   auto logo = [texture](const Sources& s) {
     ModelBuilder m;
     const int root = m.node("Z_logo");
-    // The menu's rows fill the middle of the screen, so the logo sits in the band above them
-    // (drawn at scale 1.5 from the menu camera: y -200 is about 190 pixels above the centre).
-    addPlate(m.part(root, m.material("logo1", {}, texture("logo1", s), 1)), {0, -200, 0}, {180, 0, 0}, {0, -45, 0}, {1, 1, 1, 1});
+    // The menu's rows fill the middle of the screen from y 100, so the logo sits whole in the
+    // band above them: drawn at scale 1.5 from the menu camera a model unit is about 1.08
+    // pixels, so y -177 is 190 pixels above the centre and the plate spans rows 13 to 87.
+    addPlate(m.part(root, m.material("logo1", {}, texture("logo1", s), 1)), {0, -177, 0}, {136, 0, 0}, {0, -34, 0}, {1, 1, 1, 1});
     return m.model();
   };
   out.push_back(modelFile("logo.3dx", logo));

@@ -1,9 +1,11 @@
 // Every picture the game loads by name: the full-screen backgrounds (640 by 480 BMP) and
 // the textures of the materials it looks up by name (PNG, "<material>.png").
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "tools/assetgen/assets.h"
+#include "tools/assetgen/figure.h"
 #include "tools/assetgen/image_files.h"
 #include "tools/assetgen/rng.h"
 
@@ -35,7 +37,8 @@ Palette paletteFor(int k) {
 
 // Sky, sun, sea with rolling swell lines and a strip of beach: the look of every screen.
 // Screens with a table leave the sun out: their column headings fill the whole top band.
-void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach, bool sun = true) {
+// A screen with a title of its own sets the sun lower (`lowSun`), under the title's band.
+void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach, bool sun = true, bool lowSun = false) {
   Rng rng(seed);
   const int w = c.width(), h = c.height();
   const int horizon = static_cast<int>(h * 0.48);
@@ -43,7 +46,7 @@ void paintScene(Canvas& c, uint64_t seed, const Palette& p, bool beach, bool sun
     c.rect(0, y, w, 1, mix(p.skyTop, p.horizon, static_cast<double>(y) / horizon));
   // The sun stands high in the right-hand corner: menus write white rows and values across
   // the middle of the sky, and a bright disc behind them makes them unreadable.
-  const double sunX = w * rng.range(0.86, 0.92), sunY = horizon * rng.range(0.15, 0.3);
+  const double sunX = w * rng.range(0.86, 0.92), sunY = horizon * (lowSun ? rng.range(0.62, 0.7) : rng.range(0.15, 0.3));
   if (sun) {
     c.disc(sunX, sunY, h * 0.07, p.sun, 3);
     c.disc(sunX, sunY, h * 0.12, {p.sun.r, p.sun.g, p.sun.b, 40}, 30);
@@ -81,8 +84,10 @@ Asset background(const std::string& name, int palette, bool beach, std::string t
                  std::string subtitle) {
   return {name, [=](const Sources& s) {
             Canvas c(640, 480);
-            paintScene(c, hashName(name), paletteFor(palette), beach);
-            if (!title.empty()) shadowText(c, s.bold, title, 320, 90, 56, kWhite, 1);
+            paintScene(c, hashName(name), paletteFor(palette), beach, true, !title.empty());
+            // The title stands whole between x 60 and 580, clear of the sun (or moon).
+            const double size = title.empty() ? 56 : std::min(56.0, 520 / std::max(1.0, s.bold.measure(title, 1)));
+            if (!title.empty()) shadowText(c, s.bold, title, 320, 90, size, kWhite, 1);
             if (!subtitle.empty()) shadowText(c, s.bold, subtitle, 320, 440, 26, kWhite, 1);
             return encodeBmp(c);
           }};
@@ -120,13 +125,34 @@ Color colourFor(int k) {
   return c[k % 11];
 }
 
-// A bodyboard's deck: a rounded slab in the board's colour with a stripe and its number.
-void paintBoard(Canvas& c, const Sources& s, int n) {
-  const Color base = colourFor(n - 1), stripe = colourFor(n + 4);
+// A bodyboard's deck in the board's colour with a motif of its own: stripes, chevrons, dots,
+// a diamond or a wave line, in a second colour, and a slick band down the middle.
+void paintBoard(Canvas& c, int n) {
+  const Color base = colourFor(n - 1), second = colourFor(n + 4);
+  const double w = c.width(), h = c.height();
   c.verticalGradient(mix(base, kWhite, 0.25), mix(base, kBlack, 0.25));
-  c.stripes(kPi / 4 + n * 0.3, 10 + n * 2, {stripe.r, stripe.g, stripe.b, 110});
-  c.rect(0, c.height() / 2 - 12, c.width(), 24, mix(stripe, kWhite, 0.4));
-  c.text(s.bold, std::to_string(n), c.width() / 2.0, c.height() / 2.0 + 12, 34, kBlack, 1);
+  const Color ink{second.r, second.g, second.b, 200};
+  switch (n % 5) {
+    case 0: c.stripes(kPi / 4 + n * 0.3, 10 + n * 2, {second.r, second.g, second.b, 110}); break;
+    case 1:
+      for (int k = 0; k < 5; ++k) {
+        const double y = h * (0.15 + 0.17 * k);
+        c.polygon({0, y + 24, w / 2, y, w, y + 24, w, y + 40, w / 2, y + 16, 0, y + 40}, ink);
+      }
+      break;
+    case 2:
+      for (int k = 0; k < 24; ++k) c.disc(w * (0.2 + 0.3 * (k % 3)), h * (0.06 + 0.04 * k), 7, ink, 1);
+      break;
+    case 3: c.polygon({w / 2, h * 0.1, w * 0.9, h / 2, w / 2, h * 0.9, w * 0.1, h / 2}, ink); break;
+    case 4: {
+      std::vector<double> band;
+      for (int y = 0; y <= static_cast<int>(h); y += 8) band.insert(band.end(), {w / 2 + 30 * std::sin(y * 0.05) - 14, double(y)});
+      for (int y = static_cast<int>(h); y >= 0; y -= 8) band.insert(band.end(), {w / 2 + 30 * std::sin(y * 0.05) + 14, double(y)});
+      c.polygon(band, ink);
+      break;
+    }
+  }
+  c.rect(static_cast<int>(w / 2 - 6), 0, 12, static_cast<int>(h), mix(second, kWhite, 0.5));
   c.frame(0, 0, c.width(), c.height(), 4, mix(base, kBlack, 0.5));
 }
 
@@ -149,21 +175,68 @@ void paintSheet(Canvas& c, int cells, int size, const std::function<void(Canvas&
   for (int i = 0; i < cells * cells; ++i) cell(c, (i % cells) * size, (i / cells) * size, size, i);
 }
 
-// A figure head: face, hair and a wetsuit collar; the black around it is keyed out.
-void paintPortrait(Canvas& c, const Sources& s, int n) {
-  Rng rng(hashName("portrait") + n);
-  const Color skin = mix({250, 210, 170, 255}, {120, 75, 45, 255}, rng.unit());
-  const Color hair = mix({250, 220, 120, 255}, {40, 25, 15, 255}, rng.unit());
-  const Color suit = colourFor(n);
+// The rider each portrait shows, by portrait number (the shack's character table names the
+// portrait of each character; tamsk and pelko ride the same skin).
+const char* portraitRider(int n) {
+  static const char* const who[] = {"wex_lo", "dunmo", "lumora", "dunmo", "ulbo", "zabo",
+                                    "krell", "tobek", "quorn", "nimu", "tavrin"};
+  return who[(n - 1) % 11];
+}
+
+Color colourOf(Rgba c) {
+  auto v = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
+  return {v(c.r), v(c.g), v(c.b), 255};
+}
+
+// A rider's head: face, hair in the rider's style and colours, and the wetsuit's collar with
+// its trim; the black around it is keyed out.
+void paintPortrait(Canvas& c, int n) {
+  const Look look = riderLook(portraitRider(n));
+  const Color skin = colourOf(look.skin), hair = colourOf(look.hair), suit = colourOf(look.suit), trim = colourOf(look.trim);
   const double w = c.width(), h = c.height();
-  c.disc(w / 2, h * 1.05, w * 0.45, suit, 2);
+  const double face = w * 0.22 * (0.9 + 0.1 * look.build);
+  c.disc(w / 2, h * 1.05, w * 0.36 * look.build, suit, 2);
+  c.rect(static_cast<int>(w * 0.2), static_cast<int>(h * 0.86), static_cast<int>(w * 0.6), 4, trim);
   c.rect(static_cast<int>(w * 0.42), static_cast<int>(h * 0.55), static_cast<int>(w * 0.16), static_cast<int>(h * 0.2), skin);
-  c.disc(w / 2, h * 0.42, w * 0.26, hair, 2);
-  c.disc(w / 2, h * 0.46, w * 0.22, skin, 2);
-  c.disc(w * 0.42, h * 0.44, w * 0.025, kBlack, 1);
-  c.disc(w * 0.58, h * 0.44, w * 0.025, kBlack, 1);
-  c.rect(static_cast<int>(w * 0.44), static_cast<int>(h * 0.56), static_cast<int>(w * 0.12), 3, {150, 60, 60, 255});
-  c.text(s.bold, std::to_string(n), w * 0.12, h * 0.18, h * 0.14, kWhite, 1);
+  switch (look.hairStyle) {
+    case HairStyle::Long:
+      c.rect(static_cast<int>(w / 2 - face * 1.2), static_cast<int>(h * 0.4), static_cast<int>(face * 2.4), static_cast<int>(h * 0.42), hair);
+      c.disc(w / 2, h * 0.42, face * 1.2, hair, 2);
+      break;
+    case HairStyle::Ponytail:
+      c.disc(w / 2 + face * 1.15, h * 0.5, face * 0.35, hair, 2);
+      c.disc(w / 2, h * 0.42, face * 1.15, hair, 2);
+      break;
+    case HairStyle::Crest:
+      c.polygon({w / 2 - face * 0.25, h * 0.4, w / 2, h * 0.08, w / 2 + face * 0.25, h * 0.4}, hair);
+      break;
+    case HairStyle::Curls:
+      for (int k = 0; k < 9; ++k) {
+        const double a = kPi * (0.95 + k / 8.0 * 1.1);
+        c.disc(w / 2 + face * 1.05 * std::cos(a), h * 0.44 + face * 1.05 * std::sin(a), face * 0.32, hair, 1);
+      }
+      break;
+    case HairStyle::Spikes:
+      for (int k = -2; k <= 2; ++k)
+        c.polygon({w / 2 + face * (0.4 * k - 0.2), h * 0.3, w / 2 + face * 0.4 * k, h * 0.14 + std::abs(k) * h * 0.04,
+                   w / 2 + face * (0.4 * k + 0.2), h * 0.3}, hair);
+      c.disc(w / 2, h * 0.42, face * 1.15, hair, 2);
+      break;
+    case HairStyle::Bun:
+      c.disc(w / 2, h * 0.18, face * 0.4, hair, 2);
+      c.disc(w / 2, h * 0.42, face * 1.15, hair, 2);
+      break;
+    case HairStyle::Shaved:
+      c.disc(w / 2, h * 0.44, face * 1.06, mix(hair, skin, 0.5), 2);
+      break;
+    case HairStyle::Short:
+      c.disc(w / 2, h * 0.42, face * 1.18, hair, 2);
+      break;
+  }
+  c.disc(w / 2, h * 0.47, face, skin, 2);
+  c.disc(w / 2 - face * 0.36, h * 0.45, w * 0.025, kBlack, 1);
+  c.disc(w / 2 + face * 0.36, h * 0.45, w * 0.025, kBlack, 1);
+  c.rect(static_cast<int>(w * 0.45), static_cast<int>(h * 0.57), static_cast<int>(w * 0.1), 3, {150, 60, 60, 255});
 }
 
 }  // namespace
@@ -199,7 +272,12 @@ void addPictures(std::vector<Asset>& out) {
     c.text(s.bold, "VORLIX", 259, 93, 96, {0, 0, 0, 160}, 1);
     c.text(s.bold, "VORLIX", 256, 90, 96, {255, 200, 40, 255}, 1);
   }, {0, 0, 0, 0}));
-  out.push_back(texture("darken", 8, 8, [](Canvas&, const Sources&) {}, {0, 0, 0, 160}));
+  // The pause's two curtains of this material meet with a sliver of overlap (under a pixel):
+  // the rows at their meeting edges are lighter, so the overlap darkens as much as one
+  // curtain does elsewhere (1 - (1 - 0.39)^2 = 0.63 = 160/255) and no seam shows.
+  out.push_back(texture("darken", 4, 512, [](Canvas& c, const Sources&) {
+    for (int x = 0; x < 4; ++x) c.set(x, 0, {0, 0, 0, 100}), c.set(x, 511, {0, 0, 0, 100});
+  }, {0, 0, 0, 160}));
   for (int p = 1; p <= 2; ++p)
     out.push_back(texture(std::to_string(p) + "P", 64, 64, [p](Canvas& c, const Sources& s) {
       c.disc(32, 32, 28, p == 1 ? Color{220, 40, 40, 230} : Color{40, 80, 220, 230}, 2);
@@ -211,7 +289,7 @@ void addPictures(std::vector<Asset>& out) {
     for (int k = 0; k < 30; ++k) c.disc(rng.range(8, 56), rng.range(8, 56), rng.range(3, 9), {255, 255, 255, 150}, 3);
   }, {255, 255, 255, 0}));
   for (int n = 1; n <= 11; ++n)
-    out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources& s) { paintBoard(c, s, n); }));
+    out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources&) { paintBoard(c, n); }));
   // The judges' score panels: a dark tile showing 0; the game sets each panel's frame to
   // the material of the digit it shows (num_00 .. num_09).
   for (const char* m : {"NUM_A", "NUM_B", "NUM_C"})
@@ -261,7 +339,7 @@ void addPictures(std::vector<Asset>& out) {
       c.text(s.bold, difficulties[d], 128, 78, d == 1 ? 40 : 52, kWhite, 1);
     }));
   for (int b = 1; b <= 8; ++b)
-    out.push_back(texture(numbered("bcam", b), 128, 128, [b](Canvas& c, const Sources& s) {
+    out.push_back(texture(numbered("bcam", b), 128, 128, [b](Canvas& c, const Sources&) {
       Rng rng(hashName("bcam") + b);
       c.verticalGradient({40, 130, 190, 255}, {20, 90, 160, 255});
       std::vector<double> island;
@@ -271,10 +349,9 @@ void addPictures(std::vector<Asset>& out) {
       }
       c.polygon(island, {230, 210, 150, 255});
       c.disc(64 + rng.range(-15, 15), 60 + rng.range(-8, 8), 6, {220, 30, 30, 255}, 1);
-      c.text(s.bold, std::to_string(b), 64, 120, 22, kWhite, 1);
     }));
   for (int n = 1; n <= 11; ++n)
-    out.push_back(texture(numbered("hcam", n), 128, 128, [n](Canvas& c, const Sources& s) { paintPortrait(c, s, n); }, kBlack));
+    out.push_back(texture(numbered("hcam", n), 128, 128, [n](Canvas& c, const Sources&) { paintPortrait(c, n); }, kBlack));
   for (int m = 2; m <= 4; ++m)
     out.push_back(texture("meter_" + std::to_string(m), 256, 32, [m](Canvas& c, const Sources&) {
       for (int x = 0; x < 256; ++x)
@@ -314,9 +391,9 @@ void addPictures(std::vector<Asset>& out) {
   for (const char* who : {"gen_guy", "gen_girl"})
     for (int n = 1; n <= 3; ++n)
       out.push_back(texture(numbered(who, n), 128, 128, [who, n](Canvas& c, const Sources&) {
-        const Color suit = colourFor(n * 3 + (who[4] == 'g' ? 1 : 0));
+        const Color suit = colourFor(n * 3 + (who[5] == 'i' ? 1 : 0));  // gen_guy, gen_girl
         c.verticalGradient(suit, mix(suit, kBlack, 0.4));
-        c.stripes(kPi / 2, 16, mix(suit, kWhite, 0.35));
+        c.stripes(who[5] == 'i' ? kPi / 4 : kPi / 2, 16, mix(suit, kWhite, 0.35));
       }));
 
   // --- world effects -------------------------------------------------------------------
