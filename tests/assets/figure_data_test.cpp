@@ -7,7 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/formats/model.h"
@@ -377,4 +379,133 @@ TEST(Figures, RidersBoardsAndPortraitsAreEachTheirOwn) {
     EXPECT_TRUE(fresh) << name << " is the same picture as " << it->second;
   }
   EXPECT_EQ(readBytes(staged("hcam_02.png")), readBytes(staged("hcam_04.png")));
+}
+
+namespace {
+
+// Whether each node's mesh is closed with every triangle wound outward: each edge is shared by
+// exactly two triangles that run it in opposite directions, and the enclosed volume is
+// positive. Answers what is wrong, or "".
+std::string closedAndOutward(const Model& m) {
+  for (const auto& node : m.nodes) {
+    if (node.mesh < 0) continue;
+    std::map<std::tuple<long, long, long>, int> ids;
+    auto id = [&](const float* p) {
+      const auto key = std::make_tuple(std::lround(p[0] * 100), std::lround(p[1] * 100), std::lround(p[2] * 100));
+      return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+    };
+    struct Tri {
+      int a, b, c;
+      double volume;
+    };
+    std::vector<Tri> tris;
+    std::map<std::pair<int, int>, int> edges;
+    for (const auto& part : m.meshes[static_cast<size_t>(node.mesh)].parts) {
+      std::vector<uint32_t> idx = part.indices;
+      if (idx.empty())
+        for (uint32_t i = 0; i < part.positions.size() / 3; ++i) idx.push_back(i);
+      for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const float* p[3] = {&part.positions[3 * idx[t]], &part.positions[3 * idx[t + 1]], &part.positions[3 * idx[t + 2]]};
+        const glm::dvec3 a(p[0][0], p[0][1], p[0][2]), b(p[1][0], p[1][1], p[1][2]), c(p[2][0], p[2][1], p[2][2]);
+        const int ia = id(p[0]), ib = id(p[1]), ic = id(p[2]);
+        if (ia == ib || ib == ic || ia == ic) continue;  // a pole's sliver
+        tris.push_back({ia, ib, ic, glm::dot(a, glm::cross(b, c)) / 6.0});
+        ++edges[{ia, ib}], ++edges[{ib, ic}], ++edges[{ic, ia}];
+      }
+    }
+    for (const auto& [e, n] : edges) {
+      const auto back = edges.find({e.second, e.first});
+      if (n != 1 || back == edges.end() || back->second != 1) return node.name + " is open or wound both ways";
+    }
+    // Each solid (a set of triangles joined by their corners) encloses a positive volume.
+    std::vector<int> root(ids.size());
+    for (size_t i = 0; i < root.size(); ++i) root[i] = static_cast<int>(i);
+    std::function<int(int)> find = [&](int i) { return root[i] == i ? i : root[i] = find(root[i]); };
+    for (const Tri& t : tris) root[find(t.a)] = find(t.b), root[find(t.b)] = find(t.c);
+    std::map<int, double> volume;
+    for (const Tri& t : tris) volume[find(t.a)] += t.volume;
+    for (const auto& [solid, v] : volume)
+      if (v <= 0) return node.name + " has a solid wound inward";
+  }
+  return "";
+}
+
+}  // namespace
+
+// Back faces are culled for every material that is not two-sided, so every solid is closed and
+// wound outward (no holes where the far side shows through, no inside shown). The open
+// surfaces are the rooms and backdrops seen from inside, plates, discs and the flag's cloth.
+TEST(Models, EverySolidIsClosedAndWoundOutward) {
+  const std::set<std::string> open = {"deep_env.3dx", "shack_env.3dx", "logo.3dx", "score.3dx", "froth.3dx",
+                                      "froth.3df", "shadow.3df", "flag_red.3dx"};
+  int checked = 0;
+  auto all = census();
+  for (const std::string& name : all["file"]) {
+    const std::string l = lower(name);
+    if (l.size() < 4 || (l.substr(l.size() - 4) != ".3dx" && l.substr(l.size() - 4) != ".3df")) continue;
+    if (open.count(l) || l.rfind("beach_env", 0) == 0) continue;
+    EXPECT_EQ(closedAndOutward(parsed(name)), "") << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 25);
+}
+
+// The open surfaces face where they are seen from: rooms and the world box from inside, the
+// menu's backdrop, the logo and the judges' panels from their cameras, froth and shadows from
+// above. (The flag's cloth is two-sided.)
+TEST(Models, OpenSurfacesFaceTheirViewers) {
+  struct Case {
+    const char* model;
+    glm::vec3 eye;  // in model space
+  };
+  const Case cases[] = {{"shack_env.3dx", {0, -15, 0}},   {"beach_env_01.3df", {0, -20, 0}},
+                        {"beach_env_05.3df", {0, -20, 0}}, {"deep_env.3dx", {0, 0, -1077}},
+                        {"logo.3dx", {0, 0, -724}},       {"score.3dx", {46, -150, -195}},
+                        {"froth.3dx", {0, -100, 0}},      {"Froth.3df", {0, -100, 0}},
+                        {"shadow.3df", {0, -100, 0}}};
+  for (const Case& c : cases) {
+    const Model m = parsed(c.model);
+    // Node placements at rest (the panels of the judges' screen hang under their frame).
+    std::vector<glm::mat4> at;
+    for (const auto& n : m.nodes) {
+      const glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(n.translation[0], n.translation[1], n.translation[2]));
+      at.push_back(n.parent >= 0 ? at[static_cast<size_t>(n.parent)] * local : local);
+    }
+    // The triangles of open pieces (those with an edge no other triangle runs back along)
+    // must face the eye; closed solids in a scene (rocks, hills, trees) turn half away.
+    int away = 0;
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+      if (m.nodes[i].mesh < 0) continue;
+      std::map<std::tuple<long, long, long>, int> ids;
+      std::vector<std::array<int, 3>> tris;
+      std::vector<glm::vec3> normals, corners;
+      std::map<std::pair<int, int>, int> edges;
+      for (const auto& part : m.meshes[static_cast<size_t>(m.nodes[i].mesh)].parts)
+        for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+          glm::vec3 v[3];
+          std::array<int, 3> tri{};
+          for (int k = 0; k < 3; ++k) {
+            const float* p = &part.positions[3 * part.indices[t + k]];
+            v[k] = glm::vec3(at[i] * glm::vec4(p[0], p[1], p[2], 1));
+            const auto key = std::make_tuple(std::lround(p[0] * 100), std::lround(p[1] * 100), std::lround(p[2] * 100));
+            tri[k] = ids.emplace(key, static_cast<int>(ids.size())).first->second;
+          }
+          if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
+          tris.push_back(tri);
+          normals.push_back(glm::cross(v[1] - v[0], v[2] - v[0]));
+          corners.push_back(v[0]);
+          for (int k = 0; k < 3; ++k) ++edges[{tri[k], tri[(k + 1) % 3]}];
+        }
+      std::vector<int> root(ids.size());
+      for (size_t k = 0; k < root.size(); ++k) root[k] = static_cast<int>(k);
+      std::function<int(int)> find = [&](int k) { return root[k] == k ? k : root[k] = find(root[k]); };
+      for (const auto& t : tris) root[find(t[0])] = find(t[1]), root[find(t[1])] = find(t[2]);
+      std::set<int> open;
+      for (const auto& [e, n] : edges)
+        if (!edges.count({e.second, e.first})) open.insert(find(e.first));
+      for (size_t k = 0; k < tris.size(); ++k)
+        away += open.count(find(tris[k][0])) && glm::dot(normals[k], c.eye - corners[k]) < 0;
+    }
+    EXPECT_EQ(away, 0) << c.model;
+  }
 }

@@ -294,3 +294,33 @@ TEST_F(Look, DifficultyNameInTheShackReadsAgainstWhatLiesUnderIt) {
   }
   EXPECT_EQ(errors(), "");
 }
+
+// The result screens' words spin about their upright axis in front of the camera: seen from
+// the back after half a turn they read as from the front, never mirrored.
+TEST_F(Look, ResultWordsReadTheRightWayRoundFromBothSides) {
+  for (const char* model : {"game_over.3dx", "welldone.3dx"}) {
+    const int id = load(model);
+    auto view = [&](float spin, const std::string& name) {
+      vx().VX_ClearObjects();
+      vx().VX_SetCameraVector(0, 0, -722, 0, 0, 0);
+      vx().VX_AddObject(id, 0, 0, 0, 0, spin, 0, 1);
+      return shoot(name);
+    };
+    const vx::formats::Image front = view(0, std::string(model) + "_front"), back = view(3.14159265f, std::string(model) + "_back");
+    auto px = [](const vx::formats::Image& im, int x, int y) { return &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4]; };
+    long same = 0, mirrored = 0, inked = 0;
+    for (int y = 0; y < 480; y += 2)
+      for (int x = 0; x < 640; x += 2) {
+        const uint8_t *f = px(front, x, y), *b = px(back, x, y), *m = px(front, 639 - x, y);
+        // The words' ink (red or gold) on the sign's dark face.
+        const auto ink = [](const uint8_t* p) { return p[0] > 150 && p[2] < 100 && p[0] - p[2] > 100; };
+        const bool fi = ink(f), bi = ink(b), mi = ink(m);
+        inked += fi;
+        same += fi != bi;
+        mirrored += fi != mi;
+      }
+    EXPECT_GT(inked, 1000) << model << " not seen";
+    EXPECT_LT(same * 4, mirrored) << model << " reads mirrored from behind";
+  }
+  EXPECT_EQ(errors(), "");
+}

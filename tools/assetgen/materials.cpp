@@ -25,6 +25,13 @@ const std::vector<MaterialCommand> kGlobalProperties = {
     {"num_d50", "blend 1"},      {"num_d75", "blend 1"},     {"logo1", "ambient 100"},
     {"darken", "ambient 100"},   {"meter_2", "ambient 100"}, {"meter_3", "ambient 100"},
     {"meter_4", "ambient 100"},  {"wave_meter", "ambient 100"},
+    // Metal shines: the trophy's cup, lit from above, would stand dark against the sky.
+    {"trophy_02", "ambient 60"}, {"trophy_02_bronze", "ambient 60"}, {"trophy_02_silver", "ambient 60"},
+    {"trophy_02_gold", "ambient 60"},
+    // The result screens' signs light themselves, whatever way they turn to the light.
+    {"game_over", "ambient 100"}, {"welldone", "ambient 100"},
+    // The flag's cloth is seen from both sides as it flaps.
+    {"flag_red", "twosided 1"},
 };
 
 const std::vector<MaterialCommand> kShackProperties = {

@@ -1,6 +1,7 @@
 // Every model, skeleton and vertex animation of the game, built from simple solids: the
 // people on the shared figure skeleton, boards, the menu and result models, the select
 // shack, the obstacles and effects, and the box worlds around the beaches.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -168,20 +169,34 @@ vx::formats::Channel bob(int node, Vec3 rest, float height, int frames) {
   return c;
 }
 
-// A text plate: a texture of the words, on a plate facing the camera (-z).
+// A sign's face: the words on an opaque dark panel with a light frame.
 Bytes wordsPng(const Sources& s, const std::string& words, Color ink) {
-  Canvas c(512, 128, {0, 0, 0, 0});
-  c.text(s.bold, words, 260, 100, 88, {0, 0, 0, 170}, 1);
-  c.text(s.bold, words, 256, 96, 88, ink, 1);
+  Canvas c(512, 128, {20, 28, 60, 255});
+  c.frame(0, 0, 512, 128, 6, {235, 235, 245, 255});
+  const double size = std::min(80.0, 460 / std::max(1.0, s.bold.measure(words, 1)));
+  c.text(s.bold, words, 259, 64 + size * 0.36 + 3, size, {0, 0, 0, 255}, 1);
+  c.text(s.bold, words, 256, 64 + size * 0.36, size, ink, 1);
   return encodePng(c);
 }
 
+// A sign of words, a closed opaque slab: the words read left to right on its front (toward -z,
+// where the result screens' cameras stand) and again on its back, so a sign turning about y
+// never shows them mirrored. Its thin sides take the frame's colour from a corner.
 Model wordsModel(const Sources& s, const std::string& material, const std::string& words, Color ink,
                  float width) {
   ModelBuilder m;
   const int root = m.node("Z_" + material);
-  const int mat = m.material(material, {}, wordsPng(s, words, ink), 1);
-  addPlate(m.part(root, mat), {0, 0, 0}, {width / 2, 0, 0}, {0, -width / 8, 0}, {1, 1, 1, 1});
+  const int mat = m.material(material, {}, wordsPng(s, words, ink));
+  const float hw = width / 2, hh = width / 8, d = width / 100;
+  Part& p = m.part(root, mat);
+  const Rgba w{1, 1, 1, 1};
+  addPlate(p, {0, 0, -d}, {hw, 0, 0}, {0, -hh, 0}, w);   // front
+  addPlate(p, {0, 0, d}, {-hw, 0, 0}, {0, -hh, 0}, w);   // back, read from behind
+  const float clear = 0.001f;  // the sides' texture coordinates stay in the frame's corner
+  addPlate(p, {0, -hh, 0}, {hw, 0, 0}, {0, 0, d}, w, clear);   // top
+  addPlate(p, {0, hh, 0}, {hw, 0, 0}, {0, 0, -d}, w, clear);   // bottom
+  addPlate(p, {-hw, 0, 0}, {0, 0, d}, {0, hh, 0}, w, clear);   // left
+  addPlate(p, {hw, 0, 0}, {0, 0, d}, {0, -hh, 0}, w, clear);   // right
   return m.model();
 }
 
@@ -333,11 +348,13 @@ Model shark() {
            {0, 0, 0}, {0, 0, 1}, {1, 1, 1, 1}, 14);
   Part& p = m.part(root, mat);
   const Rgba fin{0.85f, 0.85f, 0.9f, 1};
-  // Dorsal fin: a triangle standing up from the back; tail fins up and down; side fins.
-  addPlate(p, {0, -40, 0}, {0, 0, 22}, {0, -22, 0}, fin);
-  addPlate(p, {0, 0, -110}, {0, 0, 10}, {0, -30, 0}, fin);
-  addPlate(p, {22, 12, 20}, {26, 6, 0}, {0, 0, 12}, fin);
-  addPlate(p, {-22, 12, 20}, {-26, 6, 0}, {0, 0, 12}, fin);
+  // Fins as thin closed solids: the dorsal fin standing up from the back and leaning aft, the
+  // tail's two lobes, the side fins.
+  addEllipsoid(p, {0, -42, -8}, {2, 20, 11}, fin, 12);
+  addEllipsoid(p, {0, -16, -112}, {1.6f, 18, 6}, fin, 10);
+  addEllipsoid(p, {0, 12, -110}, {1.6f, 11, 5}, fin, 10);
+  addEllipsoid(p, {30, 12, 18}, {14, 1.6f, 7}, fin, 10);
+  addEllipsoid(p, {-30, 12, 18}, {14, 1.6f, 7}, fin, 10);
   return m.model();
 }
 
@@ -391,12 +408,13 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   // the line-up's floor.
   addPlate(m.part(root, floor), {0, 10, -32.5f}, {110, 0, 0}, {0, 0, 77.5f}, w, 4);
   addPlate(m.part(root, floor), {0, 24, 77.5f}, {110, 0, 0}, {0, 0, 32.5f}, w, 2);
-  addPlate(m.part(root, wall), {0, 17, 45}, {110, 0, 0}, {0, 7, 0}, w, 2);
+  // The walls and the ceiling face in, toward the camera in the middle of the room.
+  addPlate(m.part(root, wall), {0, 17, 45}, {110, 0, 0}, {0, -7, 0}, w, 2);
   addPlate(m.part(root, wall), {0, -50, 0}, {110, 0, 0}, {0, 0, -110}, {0.8f, 0.8f, 0.8f, 1}, 3);
-  addPlate(m.part(root, wall), {0, -13, 110}, {110, 0, 0}, {0, 37, 0}, w, 3);
-  addPlate(m.part(root, wall), {0, -13, -110}, {-110, 0, 0}, {0, 37, 0}, w, 3);
-  addPlate(m.part(root, wall), {110, -13, 0}, {0, 0, -110}, {0, 37, 0}, w, 3);
-  addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, 37, 0}, w, 3);
+  addPlate(m.part(root, wall), {0, -13, 110}, {110, 0, 0}, {0, -37, 0}, w, 3);
+  addPlate(m.part(root, wall), {0, -13, -110}, {-110, 0, 0}, {0, -37, 0}, w, 3);
+  addPlate(m.part(root, wall), {110, -13, 0}, {0, 0, -110}, {0, -37, 0}, w, 3);
+  addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, -37, 0}, w, 3);
   // Difficulty boards, one above the other, facing the camera (plates read left to right
   // along +x when seen from the camera's side, -z).
   // The shack writes the chosen difficulty's name in blue 7 to 8 units under the point the
