@@ -27,7 +27,7 @@ void richerTricks(const GameFolder& game, int factor);
 
 // The arcade row of the main menu and Enter through the shack: the ride starts at tick
 // kArcadeRideTick.
-constexpr int kArcadeRideTick = 303;
+constexpr int kArcadeRideTick = 319;
 std::string intoTheArcadeRide();
 // Spins, a forward and a backward one in turn, from `from` to `to`: Ctrl with a direction
 // key, held 25 ticks each.

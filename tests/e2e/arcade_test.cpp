@@ -23,15 +23,15 @@ constexpr int kB4MainMenu = 7, kMainMenu = 8;
 constexpr int kWaveSeconds = 5;
 constexpr int kRideTicks = 60 + 30 * (kWaveSeconds - 1);  // the first second lasts 60 ticks
 
-// The won beach's end menu (tick 587): save (its third row) into slot 3 (two rows down,
+// The won beach's end menu (tick 603): save (its third row) into slot 3 (two rows down,
 // button 0), watch (its second row), then back to the main menu (its last row). The sponsor
 // screen and the waits between run late.
 std::string wonBeachSavedAndWatched() {
   return intoTheArcadeRide() + lateTicks(190, 300) +
-         spins(kArcadeRideTick + 7, kArcadeRideTick + kRideTicks) + lateTicks(490, 590) +
-         taps(600, {kDown, kDown, kEnter}) + taps(640, {kDown, kDown, kCtrl}) +
-         lateTicks(655, 695) + taps(700, {kDown, kEnter}) +
-         taps(900, {kDown, kDown, kDown, kDown, kEnter}) + "@960 window close\n";
+         spins(kArcadeRideTick + 7, kArcadeRideTick + kRideTicks) + lateTicks(506, 606) +
+         taps(616, {kDown, kDown, kEnter}) + taps(656, {kDown, kDown, kCtrl}) +
+         lateTicks(671, 711) + taps(716, {kDown, kEnter}) +
+         taps(916, {kDown, kDown, kDown, kDown, kEnter}) + "@976 window close\n";
 }
 
 // The main menu's options (row 4), load replay (row 2), slot 3 (two rows down, button 0).
