@@ -504,3 +504,43 @@ TEST(ShackVoices, EachClipSaysTheNameOnTheScreen) {
   for (int k = 0; k < menuhost::kDifficulties; ++k)
     EXPECT_EQ(said(menuhost::DifficultyVoices[k]), lower(text["DifficultyNames"][k])) << "difficulty " << k;
 }
+
+// The screens that carry a title of their own (loading, entry and exit screens) show it whole
+// and clear of the sun or moon: no title pixel at the picture's edges or next to the disc.
+TEST(Backgrounds, TitlesStandWholeAndClearOfTheSun) {
+  for (const char* name : {"Loading.bmp", "LOAD_01.BMP", "LOAD_08.BMP", "entry_01.bmp", "entry_02.bmp",
+                           "exit_01.bmp", "exit_02.bmp", "arcwelldone.bmp"}) {
+    const std::vector<uint8_t> b = readBytes(staged(name));
+    vx::formats::Image image;
+    std::string error;
+    ASSERT_TRUE(vx::formats::decodeImage(b.data(), b.size(), image, error)) << name << error;
+    auto at = [&](int x, int y) { return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)]; };
+    auto title = [&](int x, int y) { const uint8_t* p = at(x, y); return p[0] > 245 && p[1] > 245 && p[2] > 245; };
+    auto sun = [&](int x, int y) {
+      const uint8_t* p = at(x, y);
+      return p[0] > 235 && p[1] > 200 && p[2] > 100 && p[2] < 236;
+    };
+    // The disc, not the glow at the edges of the letters: sun-coloured all round.
+    auto solidSun = [&](int x, int y) {
+      for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+          if (!sun(x + dx, y + dy)) return false;
+      return true;
+    };
+    int titled = 0, edge = 0, touching = 0;
+    for (int y = 20; y < 110; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (!title(x, y)) continue;
+        ++titled;
+        edge += x < 8 || x >= 632;
+        for (int dy = -8; dy <= 8; dy += 4)
+          for (int dx = -8; dx <= 8; dx += 4) {
+            const int xx = x + dx, yy = y + dy;
+            if (xx >= 3 && xx < 637 && yy >= 3 && yy < 477 && solidSun(xx, yy)) ++touching;
+          }
+      }
+    EXPECT_GT(titled, 300) << name << " has no title";
+    EXPECT_EQ(edge, 0) << name << "'s title runs off the screen";
+    EXPECT_EQ(touching, 0) << name << "'s title runs into the sun";
+  }
+}

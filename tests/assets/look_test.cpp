@@ -324,3 +324,15 @@ TEST_F(Look, ResultWordsReadTheRightWayRoundFromBothSides) {
   }
   EXPECT_EQ(errors(), "");
 }
+
+// The exit screens as the host shows them, for a look by eye: the whole picture on screen.
+TEST_F(Look, ExitScreensFillTheScreen) {
+  for (const char* name : {"exit_01.bmp", "exit_02.bmp"}) {
+    vx().VX_ClearObjects();
+    vx().VX_LoadBkg(0, s(name));
+    vx().VX_DrawBkg(0, 0, 0);
+    const vx::formats::Image im = shoot(std::string(name).substr(0, 7));
+    EXPECT_LT(share(im, 0, 0, 640, 480, background), 0.001) << name;
+  }
+  EXPECT_EQ(errors(), "");
+}

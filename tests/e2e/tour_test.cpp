@@ -3,6 +3,8 @@
 // something of the expected colour where it belongs, nothing where it does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,6 +25,25 @@ bool bright(const uint8_t* p) { return p[0] > 180 && p[1] > 180 && p[2] > 150; }
 bool light(const uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
 bool grey(const uint8_t* p) { return p[0] > 110 && p[1] > 110 && p[2] > 110; }
 bool dark(const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] < 60; }
+// The riders' faces on their portraits.
+bool skin(const uint8_t* p) {
+  return p[0] > 190 && p[1] > 140 && p[1] < 225 && p[2] > 100 && p[2] < 200 && p[0] > p[1] && p[1] > p[2];
+}
+
+// The contrast ratio of two colours by their relative luminance (sRGB): 1 to 21.
+double contrast(const uint8_t* a, const uint8_t* b) {
+  auto lum = [](const uint8_t* c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2]);
+  };
+  const double x = lum(a) + 0.05, y = lum(b) + 0.05;
+  return std::max(x, y) / std::min(x, y);
+}
+
+
 
 // Whether some 12 by 12 block inside the rectangle is all of one colour class: a filled
 // shape, which the strokes of text never make.
@@ -38,7 +59,7 @@ bool solidBlock(const Picture& p, int x0, int y0, int x1, int y1,
 // Game states the pictures are taken in.
 constexpr int kMainMenu = 8, kShack = 6, kPracticeRide = 17, kPause = 10, kTrickList = 24;
 constexpr int kHighScores = 30, kArcadeStage = 48, kArcadeRide = 19, kCatchWave = 9;
-constexpr int kJudges = 41, kHeatTable = 37, kTrophy = 43;
+constexpr int kJudges = 41, kHeatTable = 37, kTrophy = 43, kGameOver = 45;
 
 class ScreenshotTour : public ::testing::Test {
  protected:
@@ -88,6 +109,10 @@ TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlight
     EXPECT_GT(menu.count(230, y, 410, y + 40, white), 50) << "row " << row;
   }
   EXPECT_LT(menu.count(200, kRowTop + kRowStep, 440, 400, yellow), 20) << "a second highlight";
+  // The logo stands whole above the rows: its gold letters fill the band, none touch the top.
+  const auto gold = [](const uint8_t* p) { return p[0] > 200 && p[1] > 140 && p[2] < 90; };
+  EXPECT_GT(menu.count(160, 10, 480, 95, gold), 1500) << "no logo";
+  EXPECT_EQ(menu.count(0, 0, 640, 4, gold), 0) << "the logo is cut off at the top";
 
   // The sub-menu: four rows from y 180, the first highlighted; the main rows are gone.
   const Picture& sub = shot("tour_main_options.png");
@@ -149,7 +174,7 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
   EXPECT_GT(rider.count(435, 330, 555, 400, white), 50) << "fewer than six rider stats";
   // Board stage: player 1's face at the top left, four stat bars only.
   const Picture& board = shot("tour_shack_board.png");
-  EXPECT_GT(board.count(0, 0, 64, 64, red), 100) << "no player face";
+  EXPECT_GT(board.count(0, 0, 64, 64, skin), 40) << "no player face";
   EXPECT_GT(board.count(435, 175, 555, 315, white), 100) << "no stat bars";
   EXPECT_LT(board.count(435, 330, 555, 400, white), 20) << "rider stats on the board stage";
 
@@ -163,6 +188,16 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
   EXPECT_GT(pause.count(240, 180, 400, 218, yellow), 100) << "Resume not highlighted";
   EXPECT_GT(pause.count(230, 222, 410, 258, white), 50) << "no Trick List row";
   EXPECT_GT(pause.colours(), 20) << "the ride is not seen under the pause";
+  // The two curtains meet without a seam: no row is darker than both its neighbours across
+  // most of the screen's width.
+  for (int y = 100; y < 400; ++y) {
+    int darker = 0;
+    for (int x = 0; x < 640; ++x) {
+      const auto light = [&](int yy) { return pause.at(x, yy)[0] + pause.at(x, yy)[1] + pause.at(x, yy)[2]; };
+      darker += light(y) + 12 < std::min(light(y - 1), light(y + 1));
+    }
+    EXPECT_LT(darker, 320) << "a dark seam across row " << y;
+  }
 
   const Picture& tricks = shot("tour_trick_list.png");
   EXPECT_GT(tricks.count(265, 22, 375, 60, white), 100) << "no title";
@@ -184,8 +219,8 @@ TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   // Each half: its own stage title, its player's face, its rider's stats.
   EXPECT_GT(split.count(225, 0, 420, 36, light), 40) << "no title in the top half";
   EXPECT_GT(split.count(225, 240, 420, 276, light), 40) << "no title in the bottom half";
-  EXPECT_GT(split.count(0, 0, 60, 40, red), 30) << "no face of player 1 at the top";
-  EXPECT_GT(split.count(580, 240, 640, 280, green), 30) << "no face of player 2 at the bottom";
+  EXPECT_GT(split.count(0, 0, 60, 40, skin), 15) << "no face of player 1 at the top";
+  EXPECT_GT(split.count(580, 240, 640, 280, skin), 15) << "no face of player 2 at the bottom";
   // Each half's stat rows (a stage that slides in draws them dimmed at first).
   const auto statGrey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
   EXPECT_GT(split.count(410, 60, 565, 200, statGrey), 100) << "no stats in the top half";
@@ -225,9 +260,30 @@ std::string intoMode(int row) {
 TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
   // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
   play(intoMode(1) + "@650 window close\n",
-       {atTick(260, "tour_arcade_stage.png", kArcadeStage),
+       {atTick(95, "tour_shack_difficulty.png", kShack),
+        atTick(260, "tour_arcade_stage.png", kArcadeStage),
         atTick(420, "tour_arcade_ride.png", kArcadeRide)});
   if (HasFailure()) return;
+
+  // The shack's difficulty stage after the first fire: the chosen difficulty's name in blue
+  // low in the middle stands out from what lies behind it (a contrast of 3:1 at least).
+  const Picture& difficulty = shot("tour_shack_difficulty.png");
+  const auto ink = [](const uint8_t* p) { return p[2] > 150 && p[0] < 90 && p[1] < 90; };
+  long inkRgb[3] = {0, 0, 0}, backRgb[3] = {0, 0, 0}, inks = 0, backs = 0;
+  for (int y = 405; y < 450; ++y)
+    for (int x = 230; x < 410; ++x) {
+      const uint8_t* p = difficulty.at(x, y);
+      const bool shadow = p[0] < 50 && p[1] < 50 && p[2] < 90;
+      long* sum = ink(p) ? inkRgb : shadow ? nullptr : backRgb;
+      if (!sum) continue;
+      for (int k = 0; k < 3; ++k) sum[k] += p[k];
+      (ink(p) ? inks : backs) += 1;
+    }
+  ASSERT_GT(inks, 100) << "no difficulty name";
+  ASSERT_GT(backs, 100);
+  const uint8_t inkMean[3] = {uint8_t(inkRgb[0] / inks), uint8_t(inkRgb[1] / inks), uint8_t(inkRgb[2] / inks)};
+  const uint8_t backMean[3] = {uint8_t(backRgb[0] / backs), uint8_t(backRgb[1] / backs), uint8_t(backRgb[2] / backs)};
+  EXPECT_GE(contrast(inkMean, backMean), 3.0) << "the difficulty name is hard to read";
 
   const Picture& stage = shot("tour_arcade_stage.png");
   EXPECT_GT(stage.count(200, 45, 440, 105, white), 300) << "no stage title";
@@ -257,13 +313,13 @@ TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
 TEST_F(ScreenshotTour, ContestJudgesThenHeatTable) {
   // The short-tour data: opponents who score nothing, a random table of zeros (the judges
   // stand their shortest time). The first heat is ended from the pause's "end the wave" row
-  // at tick 310; the judges come near tick 345, the heat table near tick 547.
+  // at tick 326; the judges come near tick 361, the heat table near tick 563.
   for (const char* name : {"tournamentm.val", "tournamentf.val", "RNDNUM.DAT"})
     game_.install(std::string(E2E_SHORT_TOUR_DATA) + "/" + name, name);
   std::string script = tapAt(20, kEnter);
   for (int at = 80; at <= 180; at += 25) script += tapAt(at, kEnter);
-  script += tapAt(310, kEsc) + tapAt(314, kDown) + tapAt(318, kEnter) + "@700 window close\n";
-  play(script, {atTick(450, "tour_judges.png", kJudges), atTick(620, "tour_heat_table.png", kHeatTable)});
+  script += tapAt(326, kEsc) + tapAt(330, kDown) + tapAt(334, kEnter) + "@716 window close\n";
+  play(script, {atTick(466, "tour_judges.png", kJudges), atTick(636, "tour_heat_table.png", kHeatTable)});
   if (HasFailure()) return;
 
   // The judges' three dark panels in the middle of the view, each showing its digit.
@@ -302,3 +358,15 @@ TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
 }
 
 }  // namespace
+
+TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
+  // Three-second waves and no tricks: the first beach is lost; the ride (from tick 319) ends
+  // near tick 439 on the game-over sign.
+  e2e::shortArcadeWaves(game_, 3);
+  play(intoMode(1) + "@560 window close\n", {atTick(480, "tour_game_over.png", kGameOver)});
+  if (HasFailure()) return;
+  // The red words on the sign's dark face in the middle of the screen, whole.
+  const Picture& over = shot("tour_game_over.png");
+  EXPECT_GT(over.count(120, 160, 520, 320, red), 1500) << "no game-over words";
+  EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, dark)) << "no sign behind the words";
+}

@@ -130,8 +130,9 @@ std::vector<Symbol> symbols(const Sources& s) {
     c.polygon({6, 6, 42, m, 6, 42, 6, 33, 26, m, 6, 15}, kInk);
     out.push_back({'C', c, kCell});
   }
-  // 'G' button 1 and 'H' button 0: round buttons with the number cut out.
-  for (const auto& [code, label] : {std::pair{'G', "1"}, std::pair{'H', "0"}}) {
+  // 'H' button 0 and 'G' button 1: round buttons with their number cut out, counted from 1
+  // as the controls screens and the README name them (FIRE 1 and FIRE 2).
+  for (const auto& [code, label] : {std::pair{'H', "1"}, std::pair{'G', "2"}}) {
     Canvas c = cell();
     c.disc(m, m, 21, kInk, 1.5);
     cutText(c, s.bold, label, 30);

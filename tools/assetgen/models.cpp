@@ -417,14 +417,16 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   addPlate(m.part(root, wall), {-110, -13, 0}, {0, 0, 110}, {0, -37, 0}, w, 3);
   // Difficulty boards, one above the other, facing the camera (plates read left to right
   // along +x when seen from the camera's side, -z).
-  // The shack writes the chosen difficulty's name in blue 7 to 8 units under the point the
-  // camera turns to (y -10, 0, 10): each board hangs from 1 unit over its point to 6 under it,
-  // so the name stands on the pale backing between it and the next, never on a dimmed board.
-  const float diffY[3] = {-10, 0, 10};
-  addPlate(m.part(root, m.material("shack_map", rgb(236, 228, 204))), {54, 4, 100.5f}, {11, 0, 0}, {0, -17, 0}, w);
+  // The shack writes the chosen difficulty's name in blue under the point the camera turns to
+  // ((54, -10), (47, 0), (54, 10) on the wall), 7 units under it when the camera has zoomed
+  // in and up to 16 while it zooms: that strip under each point must be the pale backing,
+  // never another (dimmed) board. So the boards stand staggered: kook on its point, amateur
+  // left of its point, pro to the right of its point.
+  addPlate(m.part(root, m.material("shack_map", rgb(236, 228, 204))), {50, 4, 100.5f}, {23, 0, 0}, {0, -24, 0}, w);
+  const Vec3 boards[3] = {{54, -10.5f, 100}, {38, -0.5f, 100}, {63, 10.5f, 100}};
   for (int d = 0; d < 3; ++d) {
     const std::string name = numbered("diff", d + 1);
-    addPlate(m.part(root, m.material(name, {}, texture(name, s))), {54, diffY[d] + 2.5f, 100}, {9, 0, 0}, {0, -3.5f, 0}, w);
+    addPlate(m.part(root, m.material(name, {}, texture(name, s))), boards[d], {9, 0, 0}, {0, -3.5f, 0}, w);
   }
   // The beach map: a pale chart board with a spot for every beach (by the spots' order), each
   // at the point the shack camera turns to. The shack writes the chosen beach's name in blue
