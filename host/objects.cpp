@@ -24,24 +24,46 @@ namespace {
 
 struct Table {
   GONAD* entries;
+  bool* reserved;  // entries chosen by a spawn whose vStart has not yet returned
   int size;
 };
 
+bool reservedNormal[kNormalEntries] = {};
+bool reservedWeapon[kWeaponEntries] = {};
+bool reservedGlowie[kGlowieEntries] = {};
+
 Table tableOf(int kind) {
   switch (kind) {
-    case KIND_NORMAL: return {Normal, kNormalEntries};
-    case KIND_WEAPON: return {Weapon, kWeaponEntries};
-    case KIND_GLOWIE: return {Glowie, kGlowieEntries};
-    default: return {nullptr, 0};
+    case KIND_NORMAL: return {Normal, reservedNormal, kNormalEntries};
+    case KIND_WEAPON: return {Weapon, reservedWeapon, kWeaponEntries};
+    case KIND_GLOWIE: return {Glowie, reservedGlowie, kGlowieEntries};
+    default: return {nullptr, nullptr, 0};
   }
 }
 
 // The first free entry among all but the last; when there is none, the last whatever it
-// holds (its old object is never called again).
-GONAD& chooseEntry(Table t) {
+// holds (its old object is never called again). An entry kept for a spawn still in its
+// vStart is not free, so an object spawned from an Init takes the next entry.
+int chooseEntry(Table t) {
   for (int i = 0; i < t.size - 1; ++i)
-    if (!t.entries[i].Instance) return t.entries[i];
-  return t.entries[t.size - 1];
+    if (!t.entries[i].Instance && !t.reserved[i]) return i;
+  return t.size - 1;
+}
+
+// Objects flagged by vKillObject while spawns are under way and found in no table: an
+// Init that kills its own object, which gets its entry only when vStart returns.
+constexpr int kEarlyKills = 16;
+void* earlyKills[kEarlyKills] = {};
+int earlyKillCount = 0;
+int spawnsUnderWay = 0;
+
+bool takeEarlyKill(void* object) {
+  for (int i = 0; i < earlyKillCount; ++i)
+    if (earlyKills[i] == object) {
+      earlyKills[i] = earlyKills[--earlyKillCount];
+      return true;
+    }
+  return false;
 }
 
 void runMain(GONAD& e, int pass) {
@@ -73,16 +95,23 @@ void* vSpawnObject(int type, float x, float y, float z, void* param) {
     vDOUT("*SPAWN FELL THROUGH!!!!!");
     return nullptr;
   }
+  // The entry is chosen before vStart runs and filled when it returns.
+  const int index = chooseEntry(table);
+  table.reserved[index] = true;
+  spawnsUnderWay += 1;
   void* instance = proto.vStart(x, y, z, param);
+  spawnsUnderWay -= 1;
+  table.reserved[index] = false;
+  const bool killedInInit = instance && takeEarlyKill(instance);
+  if (spawnsUnderWay == 0) earlyKillCount = 0;
   if (!instance) return nullptr;  // allocation failed: the entry stays free
-  // Chosen once vStart has returned, so an object that spawns another of its kind from
-  // its Init does not have its entry taken over.
-  GONAD& entry = chooseEntry(table);
+  GONAD& entry = table.entries[index];
   entry.Name = proto.Name;
   entry.Instance = instance;
   entry.vMain = proto.vMain;
   entry.vSendInfo = proto.vSendInfo;
   entry.vDestroy = proto.vDestroy;
+  if (killedInInit) entry.Kill = 1;
   return instance;
 }
 
@@ -96,6 +125,7 @@ void vKillObject(void* object) {
         return;
       }
   }
+  if (spawnsUnderWay > 0 && earlyKillCount < kEarlyKills) earlyKills[earlyKillCount++] = object;
 }
 
 void* vGetObj(int kind, int index) {

@@ -250,4 +250,40 @@ TEST_F(ObjectTables, StartReturnsItsOwnObjectWhenInitCallsTheSameLibrary) {
   EXPECT_EQ(host::Normal[1].Instance, second);
 }
 
+// The first object spawned is entry 0 even when its Init spawns others of its kind: the
+// entry is the spawn's before its Init runs, and a nested spawn takes the next one.
+TEST_F(ObjectTables, EntryIsTakenBeforeInitSoObjectsSpawnedThereTakeTheNext) {
+  setenv("TESTGAME_SPAWN", "1:11,1:12,3:31", 1);
+  void* game = spawn(0, 0);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(host::Normal[0].Instance, game);
+  ASSERT_NE(host::Normal[1].Instance, nullptr);
+  ASSERT_NE(host::Normal[2].Instance, nullptr);
+  EXPECT_EQ(asObject(host::Normal[1].Instance)->TypeId, 11);
+  EXPECT_EQ(asObject(host::Normal[2].Instance)->TypeId, 12);
+  EXPECT_EQ(host::vGetPlayer(0), host::Normal[1].Instance);
+  EXPECT_EQ(host::vGetInfo(INFO_GAME, 7, 0, 0), reinterpret_cast<void*>(8));  // the game's answer
+  ASSERT_NE(host::Glowie[0].Instance, nullptr);
+  EXPECT_EQ(asObject(host::Glowie[0].Instance)->TypeId, 31);
+  clearLogs();
+  DoDraws();
+  EXPECT_EQ(debugLog().back(), "game msg 2000 0 0 0");
+}
+
+// An Init that kills its own object flags it: it runs to the end of the pass and the sweep
+// destroys it; a later spawn is not flagged.
+TEST_F(ObjectTables, KillFromItsOwnInitFlagsTheNewObject) {
+  spawn(0, 0);
+  void* doomed = spawn(1, 2000);
+  ASSERT_NE(doomed, nullptr);
+  EXPECT_EQ(host::Normal[1].Instance, doomed);
+  EXPECT_EQ(host::Normal[1].Kill, 1);
+  clearLogs();
+  DoLogics();
+  EXPECT_EQ(host::Normal[1].Instance, nullptr);
+  EXPECT_EQ(debugLog(), (std::vector<std::string>{"game main 1", "main 2000"}));
+  spawn(1, 11);
+  EXPECT_EQ(host::Normal[1].Kill, 0);
+}
+
 }  // namespace

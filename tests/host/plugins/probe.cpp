@@ -1,6 +1,7 @@
 // A test object: logs each pass and message with its id (the spawn param) to rdebug.txt.
 //   message 1: flags itself for the sweep      message 2: answers its own pointer
-//   an id of 1000 or more messages the object in InfoPtr from its Init (same library)
+//   an id of 1000 to 1999 messages the object in InfoPtr from its Init (same library)
+//   an id of 2000 or more flags itself for the sweep from its Init
 #include <cstdint>
 
 #include "plugin/framework.h"
@@ -15,7 +16,8 @@ class PROBE : public OBJBASE {
     id = static_cast<int>(reinterpret_cast<intptr_t>(param));
     TypeId = id;
     HostCalls->vDOUT("init %d", id);
-    if (id >= 1000 && HostGlobals->InfoPtr) vSendInfo(HostGlobals->InfoPtr, 5, 0, 0, 0);
+    if (id >= 1000 && id < 2000 && HostGlobals->InfoPtr) vSendInfo(HostGlobals->InfoPtr, 5, 0, 0, 0);
+    if (id >= 2000) HostCalls->vKillObject(this);
   }
   void Main() override {
     VTRACE("PROBE::Main");
