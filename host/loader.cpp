@@ -55,6 +55,14 @@ std::optional<std::vector<uint8_t>> readPlugin(const char* name, std::string& re
   crashExit(CAUSE_NOT_FOUND, name);
 }
 
+// The loader's text with the copy's absolute path shortened to its path in temp, so that
+// the reason itself fits the debug line.
+std::string loaderReason(const std::string& absolute, const std::string& copy) {
+  std::string why = plat::libError();
+  if (!absolute.empty() && why.rfind(absolute, 0) == 0) why = copy + why.substr(absolute.size());
+  return why;
+}
+
 }  // namespace
 
 void Init() {
@@ -99,7 +107,7 @@ void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll, std::string&
   const std::string absolute = std::filesystem::absolute(copy, ec).string();
   void* lib = ec ? nullptr : plat::libOpen(absolute);
   if (!lib) {
-    refusal = "not a library: " + plat::libError();
+    refusal = "not a library: " + (ec ? ec.message() : loaderReason(absolute, copy));
     return nullptr;
   }
   struct Entry {

@@ -117,6 +117,15 @@ TEST_F(Loader, LibraryOnlyInAPatchBankIsRefused) {
                       "loaded from the game's folder)"));
 }
 
+// A plug-in that is there but is no library of this machine is refused with the loader's
+// own reason, in full: the copy is named by its path in temp, not its absolute path.
+TEST_F(Loader, PlugInThatCannotBeLoadedIsRefusedWithTheLoadersWholeReason) {
+  dir_.write("broken.so", std::string(200, 'x'));
+  ASSERT_EQ(loadEnds("0 , testgame.dll , 1\n2 , broken.dll , 3\n"), -1);
+  EXPECT_TRUE(hasLine("objects.lst line 2 refused: broken.dll (not a library: temp/broken.so: "
+                      "invalid ELF header)"));
+}
+
 TEST_F(Loader, MissingObjectListIsAFileNotFound) {
   std::remove("objects.lst");
   try {
