@@ -1,4 +1,4 @@
-// This run's files in temp and their sweep.
+// The files in temp and their sweep.
 #include "host/tempfiles.h"
 
 #include <filesystem>
@@ -55,7 +55,14 @@ void releaseTempFile(const std::string& path) {
   if (it != written().end()) it->second = false;
 }
 
+namespace {
+bool loadedCopy(const char* name) { return isLoadedTempFile(tempPath(name)); }
+}  // namespace
+
 void KillTempFiles() {
+  // Every regular file directly in temp, whoever left it there (a run that crashed, too).
+  if (!plat::removePlainFilesIn(kTempDir, loadedCopy)) return;  // no temp, or a link
+  // And this run's own files in folders below temp.
   auto& files = written();
   for (auto it = files.begin(); it != files.end();) {
     if (it->second) {  // a loaded plug-in copy stays
@@ -73,6 +80,9 @@ void KillTempFiles() {
 
 namespace host {
 
-void removeAllTempFiles() { plat::removePlainFilesIn(kTempDir); }
+void removeAllTempFiles() {
+  if (!plat::removePlainFilesIn(kTempDir)) return;
+  for (const auto& file : written()) plat::rawUnlink(file.first.c_str());  // no allocation
+}
 
 }  // namespace host

@@ -32,8 +32,9 @@ void rawUnlink(const char* path);
 // Deletes the regular files directly inside `folder` whose names do not start with '.':
 // no folder, no link (nor what it points at) and nothing below a sub-folder; a `folder`
 // that is itself a link is left alone. `keep`, when given, spares the names it answers
-// true for. Safe in a signal handler when `keep` is null or safe itself.
-void removePlainFilesIn(const char* folder, bool (*keep)(const char* name) = nullptr);
+// true for. False when `folder` is no folder of its own (missing, or a link). Safe in a
+// signal handler when `keep` is null or safe itself.
+bool removePlainFilesIn(const char* folder, bool (*keep)(const char* name) = nullptr);
 
 // The text viewer of openTextViewer for one file, made ready beforehand (the program
 // looked up while that is still safe) and started from a signal handler without

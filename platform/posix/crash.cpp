@@ -109,9 +109,9 @@ bool rawRename(const char* from, const char* to) { return ::rename(from, to) == 
 
 void rawUnlink(const char* path) { ::unlink(path); }
 
-void removePlainFilesIn(const char* folder, bool (*keep)(const char* name)) {
+bool removePlainFilesIn(const char* folder, bool (*keep)(const char* name)) {
   const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (dir < 0) return;
+  if (dir < 0) return false;
   alignas(8) char entries[4096];
   for (;;) {
     const ssize_t n = ::getdents64(dir, entries, sizeof entries);
@@ -128,6 +128,7 @@ void removePlainFilesIn(const char* folder, bool (*keep)(const char* name)) {
     }
   }
   ::close(dir);
+  return true;
 }
 
 void prepareCrashViewer(const std::string& file) {

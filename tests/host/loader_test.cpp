@@ -157,24 +157,47 @@ TEST_F(Loader, PluginsAreCopiedIntoTempAndTheCopiesStayWhileLoaded) {
   EXPECT_FALSE(fs::exists("temp/testgame.so"));
 }
 
-TEST_F(Loader, SweepDeletesOnlyThisRunsRegularFiles) {
+// The sweep empties temp of regular files, another run's as well, and of this run's own
+// files below it; it deletes no folder, nothing through a link and no loaded copy.
+TEST_F(Loader, SweepDeletesTheRegularFilesInTempAndNothingElse) {
+  ASSERT_EQ(loadEnds("0 , testgame.dll , 1\n1 , probe.dll , 1\n"), -1);
   dir_.write("temp/old.txt", "another run's file");
   dir_.write("temp/ours.txt", "written by this run");
+  dir_.write("temp/.hidden", "starts with a dot");
+  dir_.write("temp/olddir/old.txt", "another run's file in a folder");
+  dir_.write("temp/ourdir/ours.txt", "this run's file in a folder");
   dir_.write("outside.txt", "not in temp");
-  fs::create_directory("temp/ourdir");
   fs::create_symlink(dir_.file("outside.txt"), "temp/link.txt");
   host::noteTempFile("temp/ours.txt");
-  host::noteTempFile("temp/ourdir");
+  host::noteTempFile("temp/ourdir/ours.txt");
   host::noteTempFile("temp/link.txt");
   host::noteTempFile("outside.txt");  // not inside temp: never ours to delete
   host::noteTempFile("temp/../outside.txt");
   host::KillTempFiles();
   EXPECT_FALSE(fs::exists("temp/ours.txt"));
-  EXPECT_TRUE(fs::exists("temp/old.txt"));
+  EXPECT_FALSE(fs::exists("temp/old.txt"));
+  EXPECT_FALSE(fs::exists("temp/ourdir/ours.txt"));
+  EXPECT_TRUE(fs::exists("temp/probe.so"));  // loaded
+  EXPECT_TRUE(fs::exists("temp/testgame.so"));
+  EXPECT_TRUE(fs::exists("temp/.hidden"));
+  EXPECT_TRUE(fs::exists("temp/olddir/old.txt"));
   EXPECT_TRUE(fs::exists("temp/ourdir"));
   EXPECT_TRUE(fs::exists(fs::symlink_status("temp/link.txt")));
   EXPECT_TRUE(fs::exists("outside.txt"));
   EXPECT_EQ(fs::current_path(), fs::path(dir_.path()));
+}
+
+// A temp that is a link to another folder is not swept: nothing there is deleted.
+TEST_F(Loader, SweepFollowsNoLinkedTempFolder) {
+  fs::remove_all("temp");
+  dir_.write("elsewhere/keep.txt", "not the game's");
+  dir_.write("elsewhere/noted.txt", "not the game's either");
+  fs::create_directory_symlink(dir_.file("elsewhere"), "temp");
+  host::noteTempFile("temp/noted.txt");
+  host::KillTempFiles();
+  host::removeAllTempFiles();
+  EXPECT_TRUE(fs::exists("elsewhere/keep.txt"));
+  EXPECT_TRUE(fs::exists("elsewhere/noted.txt"));
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ TEST_F(Program, ScriptedAltF4EndsANormalRun) {
   EXPECT_FALSE(has(log, "game main 42"));
   EXPECT_EQ(log.back(), "Vorlix terminated by user.");
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
-  EXPECT_TRUE(fs::exists(dir.file("temp/other-run.txt")));  // another run's file stays
-  EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so")));   // our copies are gone
+  EXPECT_FALSE(fs::exists(dir.file("temp/other-run.txt")));  // a crashed run's file is swept
+  EXPECT_FALSE(fs::exists(dir.file("temp/testgame.so")));    // and so are our copies
 }
 
 TEST_F(Program, SameScriptAndDataGiveTheSameDebugLog) {
