@@ -38,11 +38,16 @@ bool isDiskFile(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> loadGameFile(const std::string& name) {
-  if (std::optional<std::string> path = plat::resolveCI(name); path && isDiskFile(*path)) {
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(*path, ec);
-    if (!ec && !withinSizeBound(name, size)) return std::nullopt;
-    if (std::optional<std::vector<uint8_t>> bytes = plat::readFile(*path)) return bytes;
+  if (std::optional<std::string> path = plat::resolveCI(name)) {
+    if (isDiskFile(*path)) {
+      std::error_code ec;
+      const uintmax_t size = std::filesystem::file_size(*path, ec);
+      if (!ec && !withinSizeBound(name, size)) return std::nullopt;
+      if (std::optional<std::vector<uint8_t>> bytes = plat::readFile(*path)) return bytes;
+    }
+    // There by name but not readable (no permission, a folder): as when it cannot be opened
+    // at all, a bank's copy stands in, and the log says which file was passed over.
+    vDOUT("*Couldn't read DOS file: %s", name.c_str());
   }
   std::optional<std::vector<uint8_t>> member = extract_file(name);
   if (member && !withinSizeBound(name, member->size())) return std::nullopt;

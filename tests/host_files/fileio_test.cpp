@@ -131,6 +131,14 @@ TEST_F(FileLookup, UnreadableDiskFileEndsTheRunWithCause2) {
   EXPECT_NE(readText("rdebug.txt").find("*Couldn't open DOS file: LEVEL.LEV"), std::string::npos);
 }
 
+// A disk file that cannot be read is passed over for a bank's copy, and the log says so.
+TEST_F(FileLookup, UnreadableDiskFileGivesTheBanksCopyAndALogLine) {
+  writeBank("data.bnk", {{"GAME.VAL", bytesOf("from bank")}});
+  std::filesystem::create_directory(path("game.val"));  // found by name, but not readable
+  EXPECT_EQ(host::loadGameFile("GAME.VAL"), bytesOf("from bank"));
+  EXPECT_NE(readText("rdebug.txt").find("*Couldn't read DOS file: GAME.VAL"), std::string::npos);
+}
+
 TEST_F(FileLookup, LineFileServicesReadTheFormattedName) {
   writeText("k1.arcade", "first\r\nsecond\r\n");
   host::vOpenFile("k%d.arcade", 1);
