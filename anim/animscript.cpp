@@ -63,31 +63,30 @@ std::optional<int32_t> leadingNumber(std::string_view text) {
   return value;
 }
 
-// Parses one frame-list token: a, a-b, a,s or a-b,s, each a run of digits.
+// Reads one frame-list token as a, a-b, a,s or a-b,s: the speed follows the first ',',
+// the last frame follows the first '-' before it, and each number is the one its leading
+// digits make, 0 when there are none. So every token holding digits gives its segment,
+// a malformed one too ("1-" is 1, ",5" is frame 0 at speed 5, "5-6-7" is 5 to 6); only a
+// number too large for 32 bits fails.
 struct TokenParse {
   bool ok = false;
   AnimSegment segment{};
 };
 TokenParse parseToken(std::string_view token) {
+  const size_t comma = token.find(',');
+  const std::string_view frames = token.substr(0, comma);
+  const std::string_view speed =
+      comma == std::string_view::npos ? std::string_view() : token.substr(comma + 1);
+  const size_t dash = frames.find('-');
+  const std::optional<int32_t> first = leadingNumber(frames.substr(0, dash));
+  const std::optional<int32_t> last = dash == std::string_view::npos
+                                          ? std::optional<int32_t>(0)
+                                          : leadingNumber(frames.substr(dash + 1));
+  const std::optional<int32_t> pace = leadingNumber(speed);
   TokenParse result;
-  int32_t numbers[3] = {0, 0, 0};
-  int part = 0;  // 0 first, 1 last, 2 speed
-  size_t i = 0;
-  while (true) {
-    size_t start = i;
-    while (i < token.size() && isDigit(token[i])) ++i;
-    if (i == start) return result;
-    if (std::from_chars(token.data() + start, token.data() + i, numbers[part]).ec !=
-        std::errc())
-      return result;
-    if (i == token.size()) break;
-    char separator = token[i++];
-    if (separator == '-' && part == 0) part = 1;
-    else if (separator == ',' && part < 2) part = 2;
-    else return result;
-  }
+  if (!first || !last || !pace) return result;
   result.ok = true;
-  result.segment = {numbers[0], numbers[1], numbers[2]};
+  result.segment = {*first, *last, *pace};
   return result;
 }
 

@@ -85,6 +85,15 @@ TEST(AnimScriptFormat, FrameTokens) {
       {"4,0\n", {{4, 0, 1}}},  // speed 0 takes the default
       {"1;2 x 3\n", {{1, 0, 1}, {2, 0, 1}, {3, 0, 1}}},
       {"1 - 2\n", {{1, 0, 1}, {2, 0, 1}}},  // a lone hyphen holds no digit
+      // Malformed tokens that hold digits give one segment each, read by their first
+      // separators.
+      {"1-\n", {{1, 0, 1}}},
+      {"1 -5\n", {{1, 0, 1}, {0, 5, 1}}},  // a frame line starts with a digit
+      {"1,2,3\n", {{1, 0, 2}}},
+      {"5-6-7\n", {{5, 6, 1}}},
+      {"1,,2\n", {{1, 0, 1}}},
+      {"1 ,5\n", {{1, 0, 1}, {0, 0, 5}}},
+      {"7,8-9 2-,\n", {{7, 0, 8}, {2, 0, 1}}},
   };
   for (const Case& c : cases) {
     auto s = parseScript(std::string("anim a\n") + c.line);
@@ -168,7 +177,7 @@ TEST(AnimScriptLimits, OversizedInputIsRefused) {
       {"anim x\n" + std::string(kAnimTokenMax, '0') + "1 2\n", 1, {{2, 0, 1}}, ""},
       {"anim x\n1 2147483647 2147483648 5-99999999999 3\n", 1,
        {{1, 0, 1}, {2147483647, 0, 1}, {3, 0, 1}}, ""},
-      {"anim x\n1-2-3 4,5,6 7,8-9 10\n", 1, {{10, 0, 1}}, ""},
+      {"anim x\n1-2-3 4,5,6 5-6,99999999999 10\n", 1, {{1, 2, 1}, {4, 0, 5}, {10, 0, 1}}, ""},
       {"mesh " + std::string(300, 'm') + "\nanim y\n", 1, {}, ""},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,8 @@ TEST(AnimLibraryBuild, WarningsForFramesWithoutAnimAndSurplusOrBadInput) {
        {"WARNING: Can't assign anim frames with no anim name created\n"}},
       {surplus, {"WARNING: exceeded FRAMEMAX\n", "WARNING: exceeded FRAMEMAX\n"}},
       {"anim " + std::string(32, 'n') + "\n", {"WARNING: anim name too long\n"}},
-      {"anim a\n1-2-3\n", {"WARNING: bad frame token\n"}},
+      {"anim a\n1-2-3 ,4\n", {}},  // malformed tokens still give their segments
+      {"anim a\n1,99999999999\n", {"WARNING: bad frame token\n"}},
       {"anim a\n" + std::string(240, '1') + "\n", {"WARNING: frame line too long\n"}},
       {std::string(255, 'x') + "\n", {"WARNING: script line too long\n"}},
       {"fps 99999999999\n", {"WARNING: number out of range\n"}},
