@@ -284,16 +284,15 @@ AnimWarnings ANIMSCRIPT::ParseBadFile(std::string_view text) {
     if (startsWith(line, "vat")) setName(Vat, 3);
     if (startsWith(line, "anim") || (!kHostBuild && startsWith(line, "name"))) {
       if (AnimCount < kAnimSlots - 1) {
-        ANIMATION& next = Anims[AnimCount + 1];
-        if (next.SetName(std::string(valueAfter(line, 4)).c_str())) {
-          ++AnimCount;
-          next.Cycle = kCycleLoop;
-          next.Reverse = 0;
-          next.CurFrame = 0;
-          next.Clear();
-        } else {
-          warn(sink, "WARNING: anim name too long\n");
-        }
+        // A name too long is cut, so the animations after it keep their numbers.
+        const std::string_view name = valueAfter(line, 4);
+        if (name.size() > size_t(kAnimNameMax)) warn(sink, "WARNING: anim name too long\n");
+        ANIMATION& next = Anims[++AnimCount];
+        next.SetName(std::string(name.substr(0, kAnimNameMax)).c_str());
+        next.Cycle = kCycleLoop;
+        next.Reverse = 0;
+        next.CurFrame = 0;
+        next.Clear();
       }
     }
     if (startsWith(line, "cycle")) {

@@ -167,7 +167,7 @@ TEST(AnimScriptLimits, OversizedInputIsRefused) {
     const char* mesh;
   } cases[] = {
       {"anim " + name31 + "\n1\n", 1, {{1, 0, 1}}, ""},
-      {"anim x\nanim " + name32 + "\n1\n", 1, {{1, 0, 1}}, ""},  // frames stay with x
+      {"anim x\nanim " + name32 + "\n1\n", 2, {}, ""},  // cut: the frames go to it
       {"mesh " + name32 + "\n", 0, {}, ""},
       {"mesh " + name31 + "\n", 0, {}, name31.c_str()},
       {"anim x\n1 " + std::string(kAnimFrameLineMax - 2, ' ') + "\n", 1, {{1, 0, 1}}, ""},
@@ -186,6 +186,17 @@ TEST(AnimScriptLimits, OversizedInputIsRefused) {
     EXPECT_EQ(segmentsOf(s->Anims[1]), c.firstAnim) << c.text;
     EXPECT_STREQ(s->Mesh, c.mesh) << c.text;
   }
+}
+
+// A name over 31 characters is cut; the animations keep their numbers.
+TEST(AnimScriptLimits, LongAnimationNameIsCutAndTheNumberingStays) {
+  const std::string longName = std::string(31, 'w') + "-and-more";
+  auto s = parseScript("anim idle\nanim " + longName + "\n4-6\nanim turn\n9\n");
+  ASSERT_EQ(s->GetAnimCount(), 3);
+  EXPECT_EQ(std::string(s->GetAnimName(2)), std::string(31, 'w'));
+  EXPECT_EQ(segmentsOf(s->Anims[2]), (std::vector<Seg>{{4, 6, 1}}));
+  EXPECT_EQ(s->GetAnimNumber("turn"), 3);
+  EXPECT_EQ(segmentsOf(s->Anims[3]), (std::vector<Seg>{{9, 0, 1}}));
 }
 
 TEST(AnimScriptLimits, OutOfRangeNumbersLeaveTheSettingAlone) {

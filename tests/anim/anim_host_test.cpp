@@ -21,7 +21,8 @@ TEST(AnimHostBuild, ParseCollectsNoWarnings) {
   for (int i = 1; i <= 258; ++i) text += std::to_string(i) + "\n";
   auto s = std::make_unique<ANIMSCRIPT>();
   EXPECT_TRUE(s->ParseBadFile(text).empty());
-  EXPECT_EQ(s->Anims[1].GetFrameCount(), 256);
+  EXPECT_EQ(s->Anims[1].GetFrameCount(), 1);
+  EXPECT_EQ(s->Anims[2].GetFrameCount(), 256);  // the long name, cut
 }
 
 TEST(AnimHostBuild, NamesMatchWithRegardToCase) {
