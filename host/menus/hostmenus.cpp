@@ -89,12 +89,14 @@ class HostMenuPorts : public MenuPorts {
   std::string stringValue(const char* key) override { return vGetStrValue(key); }
   int intValue(const char* key) override { return vGetIntValue(key); }
 
+  // The player inputs read the settings as the screens have left them so far: a device,
+  // key or joystick input just chosen steers the screens that follow.
   bool keyDown(int vk) override { return vKey(vk) != 0; }
-  bool joyUp(int player) override { return vJoyUp(player) != 0; }
-  bool joyDown(int player) override { return vJoyDown(player) != 0; }
-  bool joyLeft(int player) override { return vJoyLeft(player) != 0; }
-  bool joyRight(int player) override { return vJoyRight(player) != 0; }
-  bool joyFire(int player, int b) override { return vJoyFire(player, b) != 0; }
+  bool joyUp(int player) override { return live(), vJoyUp(player) != 0; }
+  bool joyDown(int player) override { return live(), vJoyDown(player) != 0; }
+  bool joyLeft(int player) override { return live(), vJoyLeft(player) != 0; }
+  bool joyRight(int player) override { return live(), vJoyRight(player) != 0; }
+  bool joyFire(int player, int b) override { return live(), vJoyFire(player, b) != 0; }
 
   const char* joystickName(int j) override { return DXI_GetName(j); }
   void pollJoysticks() override { DXI_Update(); }
@@ -126,6 +128,7 @@ class HostMenuPorts : public MenuPorts {
   // Closing the window ends the run inside the pump itself, by the exit screens and the
   // exit routine.
   bool pumpMessages() override {
+    live();  // the pump polls the joysticks of the players' devices
     CheckMessages();
     return true;
   }
@@ -141,11 +144,15 @@ class HostMenuPorts : public MenuPorts {
 
   void requestQuit() override { QH.QuitRequest = 1; }
   void saveConfig() override {
-    settingsToHost(settings_);
+    live();
     SaveOutVorlixCFGValues();
   }
 
  private:
+  // The screens edit `settings_`; the host's settings follow every change before they are
+  // read, so the screens work on the live settings.
+  void live() { settingsToHost(settings_); }
+
   MenuSettings& settings_;
   std::vector<std::unique_ptr<TraceGuard>> guards_;
 };

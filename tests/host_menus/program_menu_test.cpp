@@ -127,6 +127,25 @@ TEST_F(ProgramMenu, ControlsScreenChoosesAJoystickAndDefinesAKey) {
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
 }
 
+// A key just defined steers the screens that follow: player 1's new up key (W) moves the
+// controls screen's cursor up to the device row, where player 1 takes the joystick.
+TEST_F(ProgramMenu, KeyJustDefinedSteersTheRemainingScreens) {
+  constexpr int kW = 'W';
+  const std::string menu =
+      presses(5000, {kDown, kDown, kDown, kEnter,  // options: to controls, select
+                     kDown, kDown, kEnter,         // controls: define player 1
+                     kDown, kDown, kEnter, kW,     // keys of player 1: the up key is W
+                     kEsc, kW, kW, kEnter,         // controls: W up twice, next device
+                     kEsc, kEsc}) +
+      "@12000ms key 18 down\n@12000ms key 115 down\n";  // a way out should the menu stay
+  ASSERT_EQ(run("@0 joy add Test Pad\n" + menu), 0) << dir.read("stderr.txt");
+  const auto cfg = log("vorlix.cfg");
+  ASSERT_EQ(cfg.size(), 31u);
+  EXPECT_EQ(cfg[14], "87");  // player 1's up key
+  EXPECT_EQ(cfg[5], "1");    // player 1 on joystick 0, chosen on the row W reached
+  EXPECT_TRUE(has(log("rdebug.txt"), "game main 60"));  // the menu was left, the game ran on
+}
+
 TEST_F(ProgramMenu, AltF4InsideTheMenuEndsTheRunNormally) {
   ASSERT_EQ(run("@5000ms key 18 down\n@5000ms key 115 down\n"), 0) << dir.read("stderr.txt");
   const auto debug = log("rdebug.txt");
