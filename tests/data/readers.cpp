@@ -33,19 +33,19 @@ bool compStrI(const std::string& a, const std::string& b) {
   return equalNoCase(a, b, std::min(a.size(), b.size()));
 }
 
-// Reads of at most `limit` characters, as fgets with a buffer of limit + 1 gives them,
-// without their line ends.
-std::vector<std::string> chunkedLines(const std::string& bytes, std::size_t limit) {
+// The INI's lines as the game reads them: at most `limit` characters, each with its line
+// end, so an empty line is "\n" and matches no keyword.
+std::vector<std::string> iniLines(const std::string& bytes, std::size_t limit) {
   std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = pos;
-    while (end < bytes.size() && end - pos < limit && bytes[end] != '\n') ++end;
-    std::string line = bytes.substr(pos, end - pos);
-    pos = end < bytes.size() && bytes[end] == '\n' ? end + 1 : end;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    lines.push_back(line);
+  std::string line;
+  for (char c : bytes) {
+    line.push_back(c);
+    if (c == '\n' || line.size() == limit) {
+      lines.push_back(line);
+      line.clear();
+    }
   }
+  if (!line.empty()) lines.push_back(line);
   return lines;
 }
 
@@ -195,8 +195,8 @@ IniSettings scanIni(const std::string& bytes) {
     if (line.size() < 7) return 0;
     return (line[5] - '0') * 10 + (line[6] - '0');
   };
-  for (const auto& line : chunkedLines(bytes, 252)) {
-    if (!line.empty() && line[0] == ';') continue;
+  for (const auto& line : iniLines(bytes, 253)) {
+    if (line[0] == ';') continue;
     int matches = 0;
     for (std::size_t k = 0; k < keywords.size(); ++k) {
       const std::string keyword = keywords[k];
@@ -224,7 +224,7 @@ IniSettings scanIni(const std::string& bytes) {
 }
 
 bool prescanWindowed(const std::string& bytes) {
-  for (const auto& line : chunkedLines(bytes, 47))
+  for (const auto& line : iniLines(bytes, 48))
     if (compStrI(line, "WINDOWED")) return true;
   return false;
 }

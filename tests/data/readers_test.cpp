@@ -33,12 +33,13 @@ TEST(FrontEndLines, LastLineWithoutLineFeedIsLost) {
   EXPECT_EQ(judgeLookup("CUTBACK = 3", "CUTBACK ="), std::nullopt);
 }
 
-TEST(IniScan, EmptyLinesAndPrefixesMatchKeywords) {
-  IniSettings empty = scanIni("SFX\n\nVW = 800\n");
-  EXPECT_TRUE(empty.inWindow) << "an empty line is every keyword";
-  EXPECT_FALSE(empty.dsoundOn) << "...DSOUND_OFF as well";
-  EXPECT_EQ(empty.linesMatchingManyKeywords.size(), 1u);
+TEST(IniScan, EmptyLinesMatchNoKeywordAndPrefixesMatch) {
+  IniSettings empty = scanIni("SFX\n\nVW = 800\n\r\n");
+  EXPECT_FALSE(empty.inWindow) << "an empty line, read with its line end, is no keyword";
+  EXPECT_TRUE(empty.dsoundOn);
+  EXPECT_TRUE(empty.linesMatchingManyKeywords.empty());
   EXPECT_EQ(empty.width, 800);
+  EXPECT_TRUE(scanIni("SFX\nW").inWindow) << "a last line without its line end is a prefix";
 
   IniSettings lower = scanIni("vw = 800\nWINDOWEDxyz\nP1 = 01\n");
   EXPECT_EQ(lower.width, 640) << "the VW pattern needs capitals";
