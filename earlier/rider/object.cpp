@@ -227,9 +227,9 @@ void* BASIC_PLAYER::SendInfo(int msg, int a, int, int) {
       if (kBuild.skinMessages) SkinIndex = SkinIndex >= 4 ? 0 : SkinIndex + 1;
       break;
     case 6:
-      // The mailbox value is taken only when it names a loaded skin.
-      if (kBuild.skinMessages && g->InfoResult >= 0 && g->InfoResult < kBuild.skins &&
-          Skins[g->InfoResult] != 0)
+      // The mailbox value is taken whatever entry of the table it names (an empty one draws
+      // no skin); a value outside the table leaves the skin as it is.
+      if (kBuild.skinMessages && g->InfoResult >= 0 && g->InfoResult < kSkinEntries)
         SkinIndex = g->InfoResult;
       if (a == 2) PlaybackRequest = 1;
       break;

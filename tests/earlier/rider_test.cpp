@@ -595,7 +595,8 @@ TEST_F(Rider, EverySpawnSetsTheSpawnerAndSizesFirst) {
 }
 
 // The two-skin build: a fresh object draws skin 1; message 5 cycles 0 to 4, and the
-// empty entries draw no skin and ask no nodes; message 6 takes only a loaded skin.
+// empty entries draw no skin and ask no nodes; message 6 takes any entry of the table,
+// and a value outside it changes nothing.
 TEST_F(Rider, TwoSkinBuildCyclesItsSkinsAndSkipsEmptyEntries) {
   state.waveSeconds = 0;
   void* o = make(kDude);
@@ -622,7 +623,7 @@ TEST_F(Rider, TwoSkinBuildCyclesItsSkinsAndSkipsEmptyEntries) {
   _globals& g = plugin->record;
   struct Case {
     int value, index;
-  } cases[] = {{0, 0}, {7, 0}, {-1, 0}, {2, 0}, {10, 0}, {1, 1}};
+  } cases[] = {{0, 0}, {7, 7}, {-1, 7}, {2, 2}, {9, 9}, {10, 9}, {1, 1}};
   for (const Case& c : cases) {
     g.InfoResult = c.value;
     plugin->send(o, 6, 0);
