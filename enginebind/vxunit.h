@@ -89,12 +89,17 @@ inline unsigned int VXHandle = 0;
 // Binds `list` into the library-wide pointers, only while VXHandle is 0. The block label
 // ("Load VX", "load vx" or "init vx") is pushed for the duration; vLoadDLL and
 // vGetProcAddr end the run themselves on a missing library or name.
-inline void vxBindInline(_calls* calls, _globals* record, VXList list, const char* label) {
+// The binding itself, under whatever label the caller has pushed.
+inline void vxBindInlineUnder(_calls* calls, VXList list) {
   if (VXHandle != 0) return;
-  TraceGuard block(record, label, calls->vFAIL, calls->vDOUT, "R");
   VXHandle = calls->vLoadDLL("VX.DLL");
   for (const VXBinding& b : kVXBindings)
     if (vxInList(b.flags, list)) *b.global = calls->vGetProcAddr(VXHandle, b.name);
+}
+inline void vxBindInline(_calls* calls, _globals* record, VXList list, const char* label) {
+  if (VXHandle != 0) return;
+  TraceGuard block(record, label, calls->vFAIL, calls->vDOUT, "R");
+  vxBindInlineUnder(calls, list);
 }
 
 // Binds `list` into one object's table, every time (the game controller's Init).

@@ -15,21 +15,30 @@ constexpr const RiderBuild& kBuild = kRiderBuildTable[RIDER_BUILD];
 
 class CHARACTER : public RIDERCORE {
  public:
+  // The character's label, then its first step (the binding) on every Init; the second
+  // step (the mesh) replaces the first only when this Init binds. The rider's own Init
+  // runs under the step in hand.
   void Init(float x, float y, float z, void* param) override {
     ThisBuild = &kBuild;
-    std::optional<TraceGuard> trace;  // ridercore has no character label of its own
-    if (kBuild.label) trace.emplace(HostGlobals, kBuild.label, HostCalls->vFAIL);
-    bindAndLoad();
+    if (!kBuild.label) {  // ridercore: no character step, no mesh of its own
+      vxBindInline(HostCalls, HostGlobals, VXList::Plugin, kBuild.bindStep);
+      RIDERCORE::Init(x, y, z, param);
+      return;
+    }
+    TraceGuard trace(HostGlobals, kBuild.label, HostCalls->vFAIL);
+    std::optional<TraceGuard> step;
+    step.emplace(HostGlobals, kBuild.bindStep, HostCalls->vFAIL, HostCalls->vDOUT, "R");
+    if (VXHandle == 0) {  // the first rider after loading or after a kill message
+      vxBindInlineUnder(HostCalls, VXList::Plugin);
+      step.reset();
+      step.emplace(HostGlobals, kBuild.meshStep, HostCalls->vFAIL, HostCalls->vDOUT, "R");
+      loadMesh();
+    }
     RIDERCORE::Init(x, y, z, param);
   }
 
  private:
-  // Only the first rider after loading or after a kill message finds the handle at 0.
-  static void bindAndLoad() {
-    if (VXHandle != 0) return;
-    vxBindInline(HostCalls, HostGlobals, VXList::Plugin, kBuild.bindStep);
-    if (!kBuild.mesh) return;
-    VBLOCK(kBuild.meshStep);
+  static void loadMesh() {
     record().TraceStep = 1;
     SkinMesh = host().vLoad3D("%s", kBuild.mesh);
     record().TraceStep = 2;

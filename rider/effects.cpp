@@ -101,10 +101,12 @@ void RIDERCORE::CheckDoLandingSplash() {
   if (Detail == 0 || SplashFrames == 0) return;
   int frame = record().FrameCount;
   if (Detail == 1 && frame % 6 != 0) return;
-  if (frame % 3 != 0) return;
-  if (SplashFrames == int(Tuning.TriggerSplashTime))
-    host().vPlaySFX(SplashB[randomIndex(3)], 22050, 0, 0, 0, 0);
-  spawnSplash(this, WaveX, DrawY, DrawZ);
-  DoSprayOffBoard(0);
+  // The row counts down on every frame it runs; only every third frame splashes.
+  if (frame % 3 == 0) {
+    if (SplashFrames == int(Tuning.TriggerSplashTime))
+      host().vPlaySFX(SplashB[randomIndex(3)], 22050, 0, 0, 0, 0);
+    spawnSplash(this, WaveX, DrawY, DrawZ);
+    DoSprayOffBoard(0);
+  }
   --SplashFrames;
 }

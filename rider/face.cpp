@@ -182,6 +182,7 @@ void RIDERCORE::MoveWaveAlong() {
 }
 
 void RIDERCORE::SetWaveTexSpeed() {
+  VTRACE("RIDERCORE::SetWaveTexSpeed");
   TexSpeed = -(Energy * 1.5f / Tuning.MaxEnergy + 0.02f);
 }
 
@@ -214,7 +215,7 @@ void RIDERCORE::Check4FacingBackwards() {
     startWipeOut(float(-1 - host().vRandom(boardCrashBounceRange())), EV_BACKWARDS);
 }
 
-void RIDERCORE::Check4WaveCollapse() {}
+void RIDERCORE::Check4WaveCollapse() { VTRACE("RIDERCORE::Check4WaveCollapse"); }
 
 void RIDERCORE::Check4HitCurtain() {
   VTRACE("RIDERCORE::Check4HitCurtain");

@@ -38,6 +38,7 @@ void RIDERCORE::Check4LaunchOffWave() {
 }
 
 void RIDERCORE::EvalLandingPos() {
+  VTRACE("RIDERCORE::EvalLandingPos");
   if (InAir != 1 || AirPhase != 0) return;
   float v = Tuning.YBounceMul * Energy;
   if (v < Tuning.YBounceMinCap) v = Tuning.YBounceMinCap;
@@ -148,6 +149,9 @@ void RIDERCORE::WipeOut() {
     SpinIndex = 0;
     InAir = 0;
     AirPhase = 0;
+    // A rider wiped out in the air never landed: without this he could not brake until
+    // his next landing.
+    LandCountdown = 0;
     FaceZ = 4.0f;
     collide(WaveX, 4.0f, SurfacePos);
     DrawZ = SurfacePos[2];

@@ -84,7 +84,7 @@ void RIDERCORE::Init(float x, float y, float z, void* param) {
   }
 }
 
-void RIDERCORE::ReloadVals() {}
+void RIDERCORE::ReloadVals() { VTRACE("RIDERCORE::ReloadVals"); }
 
 void RIDERCORE::Main() {
   VTRACE("RIDERCORE::Main");

@@ -48,7 +48,10 @@ int fRandom(int n) {
   B().randomRanges.push_back(n);
   if (B().randomUnbounded) return B().randomAnswer;
   return n < 1 ? 0 : (B().randomAnswer < n ? B().randomAnswer : n - 1); }
-int fRandom2(int, int n) { return n < 1 ? 0 : (B().randomAnswer < n ? B().randomAnswer : n - 1); }
+int fRandom2(int row, int n) {
+  B().random2Calls.push_back({row, n});
+  return n < 1 ? 0 : (B().randomAnswer < n ? B().randomAnswer : n - 1);
+}
 void* fGetObj(int kind, int index) {
   if (kind == KIND_WEAPON && index == 0 && B().poolPresent) {
     thePool.TypeId = TYPE_DEATHPOOL;
@@ -71,6 +74,14 @@ char* fSprintf(const char* format, ...) {
   va_end(args);
   return sprintfBuffer;
 }
+// The labels on the call-trace stack, outermost first, joined by "/".
+std::string traceStack() {
+  Bench& b = B();
+  std::string stack;
+  for (int i = 0; i < *b.record.TraceDepth && i < kTraceLabels; ++i)
+    stack += std::string(i ? "/" : "") + b.record.TraceLabels[i];
+  return stack;
+}
 void* fGetMem(int size) { return std::malloc(size_t(size)); }
 void fFreeMem(void* p) { std::free(p); }
 int fLoad3D(const char* format, ...) {
@@ -80,11 +91,8 @@ int fLoad3D(const char* format, ...) {
   std::vsnprintf(name, sizeof name, format, args);
   va_end(args);
   Bench& b = B();
-  std::string stack;
-  for (int i = 0; i < *b.record.TraceDepth && i < kTraceLabels; ++i)
-    stack += std::string(i ? "/" : "") + b.record.TraceLabels[i];
   b.models.push_back(name);
-  b.modelLabels.push_back(stack);
+  b.modelLabels.push_back(traceStack());
   // Shared by name, as the host's registry does: the same name answers the same id.
   std::hash<std::string> h;
   return 100 + int(h(name) % 1000);
@@ -99,7 +107,10 @@ void fDOUT(const char* format, ...) {
   B().debugLines.push_back(line);
 }
 int sfxCount = 0;
-int fLoadSFX(const char*) { return ++sfxCount; }
+int fLoadSFX(const char*) {
+  B().soundLabels.push_back(traceStack());
+  return ++sfxCount;
+}
 void fPlaySFX(int sound, int, float, float, float, int) { B().soundsPlayed.push_back(sound); }
 void fKill(void* o) { B().killed.push_back(o); }
 double fAngleDif(float a, float b) { return std::cos(double(a) - double(b)); }

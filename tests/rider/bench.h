@@ -97,9 +97,12 @@ class Bench {
   bool randomUnbounded = false;          // vRandom answers randomAnswer whatever n is
   std::vector<int> soundsPlayed;         // ids passed to vPlaySFX
   std::vector<int> randomRanges;         // the n of every vRandom call
+  struct Random2Call { int row, n; };
+  std::vector<Random2Call> random2Calls; // every vRandom2 call
   int loadDllCalls = 0;
   std::vector<std::string> models;       // vLoad3D names in order
   std::vector<std::string> modelLabels;  // the call-trace stack at each vLoad3D
+  std::vector<std::string> soundLabels;  // the call-trace stack at each vLoadSFX
   struct AnimationLoad { int mesh; std::string file, vat; };
   std::vector<AnimationLoad> animations;
   std::vector<int> meshCalls;            // meshes named in VX_AnimateCustom and node queries

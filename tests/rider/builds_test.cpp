@@ -18,6 +18,7 @@ struct CharacterCase {
   const char* mesh;
   const char* vat;
   const char* meshStep;
+  const char* bindStep;
 };
 void PrintTo(const CharacterCase& c, std::ostream* os) { *os << c.stem; }
 class Character : public ::testing::TestWithParam<CharacterCase> {};
@@ -39,17 +40,36 @@ TEST_P(Character, LoadsItsOwnSkinAndVertexAnimation) {
   EXPECT_EQ(bench.fails, 0);
 }
 const CharacterCase kCharacters[] = {
-    {"zabo", "ZABO::Init", "zabo_skin.3dx", "zabo.vat", "load gfx"},
-    {"krell", "KRELL::Init", "KRELL_skin.3dx", "KRELL.vat", "load gfx"},
-    {"nimu", "NIMU::Init", "nimu.3dx", "nimu.vat", "load gfx"},
-    {"tobek", "TOBEK::Init", "tobek.3dx", "tobek.vat", "load gfx"},
-    {"holm", "TAVRINHOLM::Init", "tavrin_skin.3df", "tavrin.vat", "load gfx"},
-    {"oskel", "OSKEL::Init", "ULBO_skin.3df", "ULBO.vat", "load gfx"},
-    {"pirro", "PIRRO::Init", "quorn.3dx", "quorn.vat", "load gfx"},
-    {"dunmo", "DUNMO::Init", "DUNMO_skin.3dx", "DUNMO.vat", "load vx"},
-    {"wexlo", "WEXLO::Init", "WEX_LO_skin.3dx", "WEX_LO.vat", "load gfx"},
-    {"jorra", "JORRA::Init", "lumora.3dx", "lumora.vat", "load gfx"},
+    {"zabo", "ZABO::Init", "zabo_skin.3dx", "zabo.vat", "load gfx", "load vx"},
+    {"krell", "KRELL::Init", "KRELL_skin.3dx", "KRELL.vat", "load gfx", "load vx"},
+    {"nimu", "NIMU::Init", "nimu.3dx", "nimu.vat", "load gfx", "load vx"},
+    {"tobek", "TOBEK::Init", "tobek.3dx", "tobek.vat", "load gfx", "load vx"},
+    {"holm", "TAVRINHOLM::Init", "tavrin_skin.3df", "tavrin.vat", "load gfx", "Load VX"},
+    {"oskel", "OSKEL::Init", "ULBO_skin.3df", "ULBO.vat", "load gfx", "init vx"},
+    {"pirro", "PIRRO::Init", "quorn.3dx", "quorn.vat", "load gfx", "load vx"},
+    {"dunmo", "DUNMO::Init", "DUNMO_skin.3dx", "DUNMO.vat", "load vx", "load vx"},
+    {"wexlo", "WEXLO::Init", "WEX_LO_skin.3dx", "WEX_LO.vat", "load gfx", "load vx"},
+    {"jorra", "JORRA::Init", "lumora.3dx", "lumora.vat", "load gfx", "load vx"},
 };
+// The character's label and its first step are on the trace stack in every Init, not
+// only in the one that binds; the rider's own Init runs under the step in hand.
+TEST_P(Character, LabelsEveryInit) {
+  const CharacterCase& c = GetParam();
+  Bench bench(c.stem);
+  bench.spawnBare();
+  ASSERT_FALSE(bench.soundLabels.empty());
+  EXPECT_EQ(bench.soundLabels[0].rfind(std::string(c.label) + "/" + c.meshStep +
+                                           "/RIDERCORE::Init", 0), 0u)
+      << bench.soundLabels[0];
+  bench.soundLabels.clear();
+  bench.spawnBare();
+  EXPECT_EQ(bench.loadDllCalls, 1);
+  ASSERT_FALSE(bench.soundLabels.empty());
+  EXPECT_EQ(bench.soundLabels[0].rfind(std::string(c.label) + "/" + c.bindStep +
+                                           "/RIDERCORE::Init", 0), 0u)
+      << bench.soundLabels[0];
+  EXPECT_EQ(bench.fails, 0);
+}
 INSTANTIATE_TEST_SUITE_P(Builds, Character, ::testing::ValuesIn(kCharacters),
                          [](const auto& info) { return std::string(info.param.stem); });
 
@@ -87,6 +107,31 @@ TEST(Ridercore, BindsTheEngineAndNeverCallsItOnMeshZero) {
   EXPECT_FALSE(bench.meshCalls.empty());
   EXPECT_EQ(std::count(bench.meshCalls.begin(), bench.meshCalls.end(), 0), 0);
   EXPECT_NE(r->WaveTime, 0.0f) << "the wave queries went to the bound engine";
+}
+
+// Every slot of the rider follows the call-trace convention, the empty ones too.
+TEST(TraceLabels, EverySlotPushesItsOwn) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn();
+  struct Slot {
+    const char* label;
+    void (*call)(RIDERCORE*);
+  };
+  const Slot slots[] = {
+      {"RIDERCORE::ReloadVals", [](RIDERCORE* x) { x->ReloadVals(); }},
+      {"RIDERCORE::SetWaveTexSpeed", [](RIDERCORE* x) { x->SetWaveTexSpeed(); }},
+      {"RIDERCORE::Check4WaveCollapse", [](RIDERCORE* x) { x->Check4WaveCollapse(); }},
+      {"RIDERCORE::EvalLandingPos", [](RIDERCORE* x) { x->EvalLandingPos(); }},
+      {"RIDERCORE::AccDecPlayer", [](RIDERCORE* x) { x->AccDecPlayer(); }},
+  };
+  for (const Slot& s : slots) {
+    SCOPED_TRACE(s.label);
+    bench.record.TraceLabels[0] = "none";
+    s.call(r);
+    EXPECT_STREQ(bench.record.TraceLabels[0], s.label);
+    EXPECT_EQ(*bench.record.TraceDepth, 0);
+  }
+  EXPECT_EQ(bench.fails, 0);
 }
 
 // Both builds wipe out when the lenient roll check finds the rider facing against the

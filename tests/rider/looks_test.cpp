@@ -372,6 +372,7 @@ struct SplashCase {
   int splashFrames;  // SplashFrames at the start
   int frames;
   int splashes, sounds;
+  int left;  // SplashFrames at the end
 };
 void PrintTo(const SplashCase& c, std::ostream* os) { *os << c.name; }
 class LandingSplash : public ::testing::TestWithParam<SplashCase> {};
@@ -388,19 +389,22 @@ TEST_P(LandingSplash, RowFollowsTheDetailLevel) {
   for (int id : bench.soundsPlayed)
     sounds += id == r->SplashB[0] || id == r->SplashB[1] || id == r->SplashB[2];
   EXPECT_EQ(sounds, c.sounds);
+  EXPECT_EQ(r->SplashFrames, c.left);
   for (const SpawnRecord& s : bench.spawns)
     if (s.type == TYPE_SPLASH) {
       EXPECT_FLOAT_EQ(s.value, 0.0f);
     }
 }
-// "__TRIGGERSPLASHTIME =" is 5 by default: a full row sounds with its first splash.
+// "__TRIGGERSPLASHTIME =" is 5 by default: a full row sounds with its first splash. The
+// row counts down on every frame that passes the detail level's gate; at detail 2 only
+// every third of them splashes.
 const SplashCase kSplashes[] = {
-    {"DetailTwoEveryThirdFrame", 2, 5, 12, 4, 1},
-    {"DetailTwoWholeRow", 2, 5, 40, 5, 1},
-    {"DetailOneEverySixthFrame", 1, 5, 12, 2, 1},
-    {"DetailOneWholeRow", 1, 5, 40, 5, 1},
-    {"DetailZeroNone", 0, 5, 40, 0, 0},
-    {"ShortRowIsSilent", 2, 3, 40, 3, 0},
+    {"DetailTwoCountsDownEveryFrame", 2, 5, 3, 1, 1, 2},
+    {"DetailTwoWholeRow", 2, 5, 40, 2, 1, 0},
+    {"DetailOneEverySixthFrame", 1, 5, 12, 2, 1, 3},
+    {"DetailOneWholeRow", 1, 5, 40, 5, 1, 0},
+    {"DetailZeroNone", 0, 5, 40, 0, 0, 5},
+    {"ShortRowIsSilent", 2, 3, 40, 1, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Detail, LandingSplash, ::testing::ValuesIn(kSplashes),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -639,3 +639,112 @@ TEST(FrozenHost, StopsTheLogicButNotTheAnnouncement) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a wipe-out, in the air or on the face, the rider is back on the face and brakes
+// with down at once: a wipe-out in the air must not leave the landing countdown running.
+struct BrakeCase {
+  const char* name;
+  bool inAir;
+};
+void PrintTo(const BrakeCase& c, std::ostream* os) { *os << c.name; }
+class BrakeAfterWipeOut : public ::testing::TestWithParam<BrakeCase> {};
+TEST_P(BrakeAfterWipeOut, DownBrakesOnTheFirstFrameBack) {
+  Bench bench("ridercore");
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = GetParam().inAir ? -0.5f : 3.0f;
+  bench.frame();
+  ASSERT_EQ(r->InAir, GetParam().inAir ? 1 : 0);
+  bench.send(r, RMSG_CRASH);
+  ASSERT_EQ(r->State, RS_WIPEDOUT);
+  for (int i = 0; i < 200 && r->State == RS_WIPEDOUT; ++i) bench.frame();
+  ASSERT_EQ(r->State, RS_SURFING);
+  EXPECT_EQ(r->LandCountdown, 0);
+  // Along a 0x27 wave, no step across the face: only the braking and the riding cost.
+  r->FaceZ = r->PrevFaceZ = 3.0f;
+  bench.record.InfoValue = kPi / 2.0f;
+  bench.send(r, RMSG_SETYAW);
+  r->Energy = 0.2f;
+  bench.controls = [](int) {
+    Controls c;
+    c.down = 1;
+    return c;
+  };
+  bench.frame();
+  EXPECT_NEAR(r->Energy, 0.2f - 0.002f - 0.0001f, 1e-6);
+}
+const BrakeCase kBrakes[] = {{"OnTheFace", false}, {"InTheAir", true}};
+INSTANTIATE_TEST_SUITE_P(Rules, BrakeAfterWipeOut, ::testing::ValuesIn(kBrakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A high landing frightens a rider whose Fear is below the air height in tens: at
+// amateur one draw in ten of the second random row fails it, at pro one in five; a
+// height in tens equal to Fear, or kook, draws nothing.
+struct FearCase {
+  const char* name;
+  int difficulty;
+  int fear;
+  int draw;   // what vRandom2 answers
+  int range;  // the range it is asked for, 0: not asked
+  bool fails;
+};
+void PrintTo(const FearCase& c, std::ostream* os) { *os << c.name; }
+class Fear : public ::testing::TestWithParam<FearCase> {};
+TEST_P(Fear, HighLandingOnTheSecondRow) {
+  const FearCase& c = GetParam();
+  Bench bench("ridercore");
+  bench.difficulty = c.difficulty;
+  bench.fear = c.fear;
+  bench.randomAnswer = c.draw;
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = -0.5f;
+  bench.frame();  // launched level
+  ASSERT_EQ(r->InAir, 1);
+  r->LaunchY = -1000.0f;  // the air value is held to 100: ten tens
+  bench.random2Calls.clear();
+  for (int i = 0; i < 100 && r->InAir; ++i) bench.frame();
+  ASSERT_EQ(r->InAir, 0);
+  EXPECT_EQ(bench.eventCount(EV_BADLAND), c.fails ? 1 : 0);
+  EXPECT_EQ(r->State == RS_WIPEDOUT, c.fails);
+  if (c.range == 0) {
+    EXPECT_TRUE(bench.random2Calls.empty());
+  } else {
+    ASSERT_EQ(bench.random2Calls.size(), 1u);
+    EXPECT_EQ(bench.random2Calls[0].row, 2);
+    EXPECT_EQ(bench.random2Calls[0].n, c.range);
+  }
+}
+const FearCase kFears[] = {
+    {"AmateurAboveFearDrawsOne", 1, 9, 1, 10, true},
+    {"AmateurAboveFearOtherDraw", 1, 9, 0, 10, false},
+    {"HeightEqualToFearIsNoFright", 1, 10, 1, 0, false},
+    {"ProAboveFearDrawsOne", 2, 9, 1, 5, true},
+    {"KookHasNoFear", 0, 0, 1, 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Fear, ::testing::ValuesIn(kFears),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flight lands in its seventh frame below the water surface, however long it stayed
+// above it; the six before prime the landing splash.
+TEST(Flight, LandsInTheSeventhFrameUnderTheSurface) {
+  Bench bench("ridercore");
+  bool under = false;
+  bench.wave.heightUnder = [&under](float, float) { return under ? -1.0e6f : 1.0e6f; };
+  RIDERCORE* r = bench.spawn(2);
+  r->FaceZ = -0.5f;
+  bench.frame(5);  // launched, and four frames above the water
+  ASSERT_EQ(r->InAir, 1);
+  under = true;
+  for (int i = 1; i <= 6; ++i) {
+    bench.frame();
+    ASSERT_EQ(r->InAir, 1) << "landed in frame " << i << " under the surface";
+    EXPECT_EQ(r->SplashFrames, 5);
+    EXPECT_EQ(r->LandCountdown, 7 - i);
+  }
+  bench.frame();
+  EXPECT_EQ(r->InAir, 0);
+  EXPECT_EQ(r->LandCountdown, 0);
+}
+
+}  // namespace
