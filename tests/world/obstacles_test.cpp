@@ -144,13 +144,13 @@ TEST_F(ObstacleTest, FadeInTakesThirtyDrawnFrames) {
 // answers once the shark is there, and not before.
 TEST_F(ObstacleTest, SharkInTheRidersPathMarksAZoneThatHitsTheRider) {
   game().direction = DIR_LEFT;
-  void* rider = spawnRider(0, 0, -10, true);
+  void* rider = spawnRider(0, 0, -5, true);
   void* shark = spawnObstacle(TYPE_SHARK, -60, 0, 0, 0, SPAWN_TOWARD_PLUSX);
   int firstNear = 0;
   for (int p = 1; p <= 40; ++p) {
     pass();
     const float* s = obj(shark)->Pos;
-    if (!firstNear && std::fabs(s[0]) < 5 && std::fabs(s[2] + 10) < 5) firstNear = p;
+    if (!firstNear && std::fabs(s[0]) < 5 && std::fabs(s[2] + 5) < 5) firstNear = p;
   }
   const RiderData& d = riderData(rider);
   ASSERT_GT(firstNear, 0);
@@ -273,6 +273,8 @@ TEST_F(ObstacleTest, FlagFollowsTheWaveDirection) {
   }
 }
 
+// Riders spawn at the origin and ride away from it: the swimmer turns to where player 1
+// is now, by the rider's answer to the position query.
 TEST_F(ObstacleTest, SwimmerFacesPlayerOneAndCopesWithNone) {
   struct Case {
     const char* name;
@@ -284,11 +286,14 @@ TEST_F(ObstacleTest, SwimmerFacesPlayerOneAndCopesWithNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    void* p1 = spawnRider(30, 0, 40);
-    void* p2 = spawnRider(-30, 0, -40);
+    void* p1 = spawnRider(0, 0, 0);
+    void* p2 = spawnRider(0, 0, 0);
+    const float at1[3] = {40.0f, 0.0f, 45.0f}, at2[3] = {-30.0f, 0.0f, -40.0f};
+    for (int i = 0; i < 3; ++i) riderData(p1).at[i] = at1[i], riderData(p2).at[i] = at2[i];
+    riderData(p1).moved = riderData(p2).moved = 1;
     game().players[0] = c.player1 ? p1 : nullptr;
     game().players[1] = p2;
-    spawnObstacle(TYPE_SWIMMER, 0, 0, 0, 0, SPAWN_TOWARD_MINUSX);
+    spawnObstacle(TYPE_SWIMMER, 10, 0, 5, 0, SPAWN_TOWARD_MINUSX);
     draw();
     ASSERT_EQ(engine().objects.size(), 1u);
     EXPECT_NEAR(engine().objects[0].ay, c.yaw, 1e-5);
@@ -343,6 +348,60 @@ TEST_F(ObstacleTest, BuoyLightBlinksFourFramesInTenWhileItHasAPosition) {
     if (!placed) {
       EXPECT_EQ(services.spawns[TYPE_SPLASH], splashes);
     }
+    TearDown();
+  }
+}
+
+// One weave step every second pass: steps 1 to 7 turn down and move toward -z, 8 to 16
+// turn up and move toward +z.
+TEST_F(ObstacleTest, SharkWeavesOneStepEverySecondPass) {
+  struct Case {
+    int passes;
+    int steps;  // net weave steps up
+  };
+  const Case cases[] = {{1, 0}, {2, -1}, {3, -1}, {14, -7}, {16, -6}, {31, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.passes);
+    SetUp();
+    void* shark = spawnObstacle(TYPE_SHARK, 0, 0, 0, 0, SPAWN_TOWARD_PLUSX);
+    draw();
+    const float heading = engine().objects.at(0).ay;
+    for (int p = 0; p < c.passes; ++p) logic();
+    engine().objects.clear();
+    draw();
+    EXPECT_NEAR(engine().objects.at(0).ay, heading + c.steps * 0.06283186f, 1e-5);
+    EXPECT_NEAR(obj(shark)->Pos[2], c.steps + c.passes * 0.02f, 1e-4);
+    TearDown();
+  }
+}
+
+// The zones' half edges: a point on the zone's height less than the half edge away is
+// hit, one exactly that far is not.
+TEST_F(ObstacleTest, ZonesHaveTheirClassesHalfEdge) {
+  struct Case {
+    const char* name;
+    int type;
+    float halfEdge;
+  };
+  const Case cases[] = {{"shark", TYPE_SHARK, 5.0f},
+                        {"buoy", TYPE_BUOY, 5.0f},
+                        {"swimmer", TYPE_SWIMMER, 5.0f},
+                        {"rock", TYPE_ROCK, 15.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    engine().waveHeight = -7.0f;
+    void* o = spawnObstacle(c.type, 0, 0, 0, 0, SPAWN_TOWARD_MINUSX);
+    draw();
+    logic();
+    logic();
+    const float x = obj(o)->Pos[0], z = obj(o)->Pos[2];
+    for (float d : {c.halfEdge - 3.0f, c.halfEdge - 0.1f}) {
+      EXPECT_TRUE(zoneHit(x, -7.0f + d, z)) << d;
+      EXPECT_TRUE(zoneHit(x, -7.0f - d, z)) << d;
+    }
+    EXPECT_FALSE(zoneHit(x, -7.0f + c.halfEdge, z));
+    EXPECT_FALSE(zoneHit(x, -7.0f - c.halfEdge, z));
     TearDown();
   }
 }

@@ -72,10 +72,9 @@ class SHARK : public OBSTACLE {
   // of the 16 turn up and move toward +z.
   void weave() {
     WeaveClock += 0.5f;
-    if (WeaveClock >= 1.0f) {
-      WeaveClock = 0.0f;
-      WeaveStep += 1.0f;
-    }
+    if (WeaveClock < 1.0f) return;
+    WeaveClock = 0.0f;
+    WeaveStep += 1.0f;
     if (WeaveStep <= 7.0f) {
       Heading() -= kWeaveTurn;
       Pos[2] -= 1.0f;

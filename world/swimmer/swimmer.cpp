@@ -58,12 +58,17 @@ class SWIMMER : public OBSTACLE {
   int32_t Frame;  // animation frame, 1 to 39 after the first pass
 
  private:
-  // The yaw toward player 1's rider; with no rider (between runs) it keeps facing 0.
+  // The yaw toward player 1's rider; with no rider (between runs) it keeps facing 0. The
+  // rider's base position is only where it was spawned: where it is now is its answer to
+  // the position query.
   float yawToPlayer1() const {
     HostCalls->vGetInfo(INFO_GAME, GMSG_QUERY, GQ_PLAYERS, 0);
-    const OBJBASE* rider = static_cast<const OBJBASE*>(HostGlobals->InfoPtr);
+    void* rider = HostGlobals->InfoPtr;
     if (rider == nullptr) return 0.0f;
-    return static_cast<float>(HostCalls->vATan2(rider->Pos[2] - Pos[2], rider->Pos[0] - Pos[0]));
+    asObject(rider)->SendInfo(RMSG_QUERY, RQ_POSITION, 0, 0);
+    const float x = HostGlobals->InfoValue;
+    const float z = HostGlobals->InfoValue3;
+    return static_cast<float>(HostCalls->vATan2(z - Pos[2], x - Pos[0]));
   }
 };
 

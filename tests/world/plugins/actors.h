@@ -21,6 +21,10 @@ struct RiderData {
   // Answers to RMSG_QUERY.
   float yaw, scale, waveTime, texSpeed;
   int32_t direction;
+  // RQ_POSITION answers `at` when `moved` is set (the rider rode away from where it was
+  // spawned), else its base position.
+  uint8_t moved;
+  float at[3];
   // Asks the zone pool every logic pass, as a rider does, when set.
   uint8_t asksPool;
   // Lays a zone of size 5 at its own position in this logic pass (FrameCount), before

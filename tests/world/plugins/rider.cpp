@@ -45,10 +45,12 @@ class TESTRIDER : public OBJBASE {
       case RQ_WAVETIME: g.InfoValue = d.waveTime; break;
       case RQ_TEXSPEED: g.InfoValue = d.texSpeed; break;
       case RQ_DIRECTION: g.InfoResult = d.direction; break;
-      case RQ_POSITION:
+      case RQ_POSITION: {
+        const float* p = d.moved ? d.at : Pos;
         g.InfoResult = 1;
-        g.InfoValue = Pos[0], g.InfoValue2 = Pos[1], g.InfoValue3 = Pos[2];
+        g.InfoValue = p[0], g.InfoValue2 = p[1], g.InfoValue3 = p[2];
         break;
+      }
       default: break;
     }
     return nullptr;
