@@ -109,6 +109,14 @@ std::optional<ReplayHeader> readReplayHeader(const uint8_t* bytes, size_t size) 
 std::optional<ReplayFile> readReplayFile(const uint8_t* bytes, size_t size) {
   std::optional<ReplayHeader> h = readReplayHeader(bytes, size);
   if (!h || size - kReplayHeaderSize < static_cast<size_t>(h->FrameBytes)) return std::nullopt;
+  // Every heading the player would force onto a rider must be a number: one that is not
+  // would carry through the rider's physics into everything the game reads back.
+  const int riders = h->PlayMode == PLAY_2PVS ? 2 : 1;
+  const int record = replayRecordBytes(h->PlayMode);
+  for (int at = 0; at < h->FrameBytes; at += record)
+    for (int p = 0; p < riders; ++p)
+      if (!std::isfinite(getFloat(bytes + kReplayHeaderSize + at + riders + 4 * p)))
+        return std::nullopt;
   ReplayFile f{*h, {}};
   f.Frames.assign(bytes + kReplayHeaderSize, bytes + kReplayHeaderSize + h->FrameBytes);
   return f;

@@ -49,5 +49,6 @@ std::vector<uint8_t> writeReplayFile(const ReplayHeader& header, const uint8_t* 
 std::optional<ReplayHeader> readReplayHeader(const uint8_t* bytes, size_t size);
 
 // The whole file: the header as above and exactly FrameBytes frame bytes after it (a file
-// that ends early is refused; bytes after the frames are ignored).
+// that ends early, or whose records hold a heading that is not a finite number, is refused;
+// bytes after the frames are ignored).
 std::optional<ReplayFile> readReplayFile(const uint8_t* bytes, size_t size);

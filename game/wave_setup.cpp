@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kColumns = 32;
 constexpr float kTicksPerSecond = 30.0f;
+constexpr int kDaySeconds = 24 * 60 * 60;  // the longest wave clock a beach file can set
 constexpr int kThirdLegFrames = 1800;  // the second half heads for the third values at this pace
 
 // WaveAttrs holds three values of each driven attribute, in WaveDrive's order, then Duration.
@@ -83,7 +84,7 @@ void GAME::SetupWave(const char* beachFile) {
   b.Surface.BreakWhite = f("__breakwhite =");
   b.Surface.ShadeStart = f("__shadestart =");
   ArcadeQuota = std::max((Beach + 1) * 75, 300);
-  ArcadeSeconds = h.vGetIntValue("ARCADE_SECS =");
+  ArcadeSeconds = std::clamp(h.vGetIntValue("ARCADE_SECS ="), 0, kDaySeconds);
   text(b.SongName, "__SongName =");
   text(b.BeachName, "__BeachName =");
   b.WaveDirectionValue = f("__WaveDirection =");
@@ -144,6 +145,10 @@ void GAME::ResetWaveVars() {
     }
     Vx.VX_WaveAnimate(WAVE_ID);
   }
+  // A wave lasts from no time to a day, whatever its values: the clock and the frame
+  // counts taken from it stay whole numbers.
+  if (!(frames > 0.0f)) frames = 0.0f;
+  frames = std::min(frames, static_cast<float>(kDaySeconds * kTicksPerSecond));
   // A wave of no length would make every step infinite: its attributes then stay put.
   const float span = frames > 0.0f ? frames : 1.0f;
   for (int a = 0; a < kDrivenAttrs; ++a) {

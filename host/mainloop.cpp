@@ -67,6 +67,8 @@ bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
 
 constexpr uint32_t kScreenFrameMs = 15;
 
+constexpr int kTimedScreenMaxSeconds = 24 * 60 * 60;
+
 // Shows the timed screens "<key>%d =" / "<bitmap>" for n = 1, 2, ... until a key of 0.
 void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
   ScreenKeys keys;
@@ -75,8 +77,11 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
     char bitmap[64];
     std::snprintf(key, sizeof key, keyFormat, n);
     std::snprintf(bitmap, sizeof bitmap, bitmapFormat, n);
-    const int seconds = vGetIntValue(key);
-    if (seconds == 0) return;
+    const int value = vGetIntValue(key);
+    if (value == 0) return;
+    // A duration is held to 0 .. a day: a negative one shows its picture for no time.
+    const int seconds = value < 0 ? 0 : value > kTimedScreenMaxSeconds ? kTimedScreenMaxSeconds
+                                                                       : value;
     vxCall(VX_LoadBkg, 0, bitmap);
     const uint32_t shown = plat::millis();
     for (;;) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <strings.h>
 
 #include "host/api/globals.h"
@@ -55,7 +56,15 @@ void vRandomize(int row, int position) {
 }
 
 double vFloor(float f) { return std::floor(f); }
-int vF2I(float f) { return static_cast<int>(std::floor(f)); }
+// A value that is not a number, or an infinity, answers 0; one beyond an int is held to
+// its nearest end.
+int vF2I(float f) {
+  if (!std::isfinite(f)) return 0;
+  const float r = std::floor(f);
+  if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (r < -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}
 int vMAX(int a, int b) { return a > b ? a : b; }
 int vMIN(int a, int b) { return a < b ? a : b; }
 int vabs(int i) { return i < 0 ? -i : i; }

@@ -24,9 +24,15 @@ ReplayHeader arcadeHeader(int frameBytes) {
   return h;
 }
 
+// Frame bytes of a changing pattern; the last byte of every heading, of 5-byte and of
+// 10-byte records alike, is kept below 0x40, so that no heading is an infinity or not a
+// number.
 std::vector<uint8_t> frames(int n) {
   std::vector<uint8_t> f(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) f[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+  for (int i = 0; i < n; ++i) {
+    f[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+    if (i % 5 == 4 || i % 10 == 5) f[static_cast<size_t>(i)] &= 0x3F;
+  }
   return f;
 }
 
@@ -126,6 +132,14 @@ TEST(ReplayFormat, DamagedFilesAreRefused) {
          b[54] = PLAY_2PVS, b[52] = 1, b[53] = 1;
          setWord(b, 85, 495), b.resize(89 + 495);
        }},
+      {"heading not a number", [](auto& b) { std::memset(b.data() + 89 + 250 + 1, 0xFF, 4); }},
+      {"heading infinite", [&](auto& b) { setWord(b, 89 + 5 * 99 + 1, 0x7F800000u); }},
+      {"frames of 0xFF bytes", [](auto& b) { std::memset(b.data() + 89, 0xFF, 500); }},
+      {"versus player 2 heading not a number", [&](auto& b) {
+         b[54] = PLAY_2PVS, b[52] = 1, b[53] = 1;
+         std::memset(b.data() + 89, 0, 500);
+         setWord(b, 89 + 10 * 7 + 6, nanWord);
+       }},
       {"versus player 2 board 0", [&](auto& b) {
          b[54] = PLAY_2PVS, b[52] = 1, b[53] = 0;
          setWord(b, 85, 0), b.resize(89);
@@ -137,6 +151,22 @@ TEST(ReplayFormat, DamagedFilesAreRefused) {
     EXPECT_FALSE(readReplayFile(b.data(), b.size())) << c.what;
   }
   EXPECT_FALSE(readReplayHeader(nullptr, 0));
+}
+
+// Headings may be any finite value, the largest ones too; the control bytes are not
+// headings, whatever they hold.
+TEST(ReplayFormat, FiniteHeadingsOfBothRidersAreKept) {
+  std::vector<uint8_t> f(20, 0xFF);
+  const float headings[4] = {std::numeric_limits<float>::max(), -0.0f,
+                             -std::numeric_limits<float>::max(), 3.14159f};
+  for (int r = 0; r < 2; ++r)
+    for (int p = 0; p < 2; ++p) std::memcpy(f.data() + 10 * r + 2 + 4 * p, &headings[2 * r + p], 4);
+  ReplayHeader h = arcadeHeader(20);
+  h.PlayMode = PLAY_2PVS, h.Character[1] = 1, h.Board[1] = 1;
+  const std::vector<uint8_t> bytes = writeReplayFile(h, f.data());
+  const std::optional<ReplayFile> r = readReplayFile(bytes.data(), bytes.size());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Frames, f);
 }
 
 TEST(ReplayFormat, SinglePlayerFileIgnoresWhateverItsPlayerTwoFieldsHold) {

@@ -381,6 +381,36 @@ TEST_F(Replays, SavingOverADamagedSlotKeepsItsFileAsBad) {
             1u);
 }
 
+// The idle main menu plays a random slot as a demo: a slot whose frames hold headings that
+// are not numbers (a file of 0xFF bytes) is damaged, so the player who did nothing sees the
+// menu stay; the same slot with sound frames starts.
+TEST_F(Replays, IdleMainMenuPlaysNoSlotWhoseHeadingsAreNotNumbers) {
+  ReplayHeader h{};
+  std::snprintf(h.Label, sizeof h.Label, "KIRRA");
+  h.Character[0] = 1, h.Board[0] = 1, h.PlayMode = PLAY_ARCADE, h.Beach = 1, h.Stage = 1;
+  h.WaveDirection = kWaveLeft, h.FrameBytes = 500;
+  struct Case {
+    const char* name;
+    uint8_t fill;
+    uint8_t state;
+    uint8_t vcrMode;
+  } cases[] = {{"frames of 0xFF", 0xFF, ST_MAINMENU, 0}, {"frames of 0x01", 0x01, ST_B4ARCADE, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> f(500, c.fill);
+    const std::vector<uint8_t> b = writeReplayFile(h, f.data());
+    dir.write("replay.4", std::string(b.begin(), b.end()));
+    world.random2 = 3;  // slot 4
+    world.menuFinished = MR_IDLE;
+    game->State = ST_MAINMENU;
+    game->VcrMode = 0;
+    game->MainMenu();
+    EXPECT_EQ(game->State, c.state);
+    EXPECT_EQ(game->VcrMode, c.vcrMode);
+  }
+  EXPECT_EQ(callsTo("vDOUT *Replay replay.4 refused").size(), 1u);
+}
+
 TEST_F(Replays, FailedSaveKeepsTheSlotsOldFile) {
   dir.write("replay.4", "old");
   const GameFileWriter real =

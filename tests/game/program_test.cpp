@@ -50,6 +50,41 @@ TEST_F(Program, QuitRowEndsTheRunWithExitCodeZero) {
   EXPECT_FALSE(fs::exists(dir.file("crash.log")));
 }
 
+// GAME.VAL with negative entry and exit screen durations, and then with every value
+// negative: the screens are passed over, the main menu comes, and the run ends when asked.
+TEST_F(Program, NegativeGameValuesNeitherHangTheStartNorTheEnd) {
+  std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/data/config/GAME.VAL");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (bool everyValue : {false, true}) {
+    SCOPED_TRACE(everyValue ? "every value negative" : "screen durations negative");
+    std::string values;
+    for (const std::string& line : lines) {
+      const size_t eq = line.find(" = ");
+      const bool screen = line.rfind("ENTRY_SCR", 0) == 0 || line.rfind("EXIT_SCR", 0) == 0;
+      if (eq != std::string::npos && line.rfind("//", 0) != 0 && (everyValue || screen) &&
+          line.compare(eq + 3, 1, "-") != 0 && line.compare(eq + 3, 1, "0") != 0)
+        values += line.substr(0, eq + 3) + "-" + line.substr(eq + 3) + "\n";
+      else
+        values += line + "\n";
+    }
+    fs::remove(dir.file("GAME.VAL"));  // the link to the game folder's own file
+    dir.write("GAME.VAL", values);
+    dir.write("script.txt", "");
+    const std::string command = "cd '" + dir.path() +
+                                "' && env VORLIX_PLATFORM=headless VORLIX_SCRIPT=script.txt "
+                                "VORLIX_GAME_STATE_LOG=1 GAMEPROBE_QUIT_AT=40 timeout 60 "
+                                "./vorlix98 > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << dir.read("stderr.txt");
+    const std::vector<int> s = only(states());
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s[0], 7) << "the main menu";
+    EXPECT_FALSE(fs::exists(dir.file("crash.log"))) << dir.read("crash.log");
+  }
+}
+
 TEST_F(Program, MenuSongPlaysInTheMainMenu) {
   // Ten seconds into the main menu exactly one of the sounds playing is a menu song (told
   // by its length, which the probe measures on fresh copies of both songs).

@@ -67,6 +67,47 @@ TEST_F(Wave, PracticeWaveLastsTwoMinutesAndItsAttributesStayPut) {
   EXPECT_EQ(game->WaveDrive[0], game->WaveAttrs[0]);
 }
 
+// The wave clock of a beach file is held to 0 .. a day where it is read, so the clocks that
+// count it down, and a contest wave's length, never leave an int.
+TEST_F(Wave, ArcadeSecondsAreHeldToADay) {
+  struct Case {
+    const char* value;
+    int seconds;
+  } cases[] = {{"2147483647", 86400}, {"-2147483648", 0}, {"90", 90}, {"-1", 0}};
+  static std::string secs;
+  calls.vGetIntValue = [](const char* key) {
+    return std::string(key) == "ARCADE_SECS =" ? static_cast<int>(std::stoll(secs)) : 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    secs = c.value;
+    game->SetupWave("arcade_01.val");
+    EXPECT_EQ(game->ArcadeSeconds, c.seconds);
+    EXPECT_EQ(game->WaveSeconds, c.seconds);
+    EXPECT_EQ(game->HeatSeconds, c.seconds);
+    EXPECT_EQ(game->WaveHalfFrame, c.seconds * 15);
+    if (c.seconds == 0) continue;  // the clock has run out: the ride ends at once
+    for (int t = 0; t < 100; ++t) {
+      game->HandleTimer();
+      game->HandleHeatTimer();
+    }
+    EXPECT_LE(game->WaveSeconds, c.seconds);
+    EXPECT_GE(game->WaveSeconds, c.seconds - 4);
+    EXPECT_LE(game->HeatSeconds, c.seconds);
+    EXPECT_GE(game->HeatSeconds, c.seconds - 4);
+  }
+  // A contest wave as long as its values make it, or not a number, is a day or nothing.
+  game->PlayMode = PLAY_CONTEST;
+  game->ContestWaveSpan = 1.0f;
+  for (float duration : {1.0e30f, std::nanf(""), -5.0f}) {
+    SCOPED_TRACE(duration);
+    game->WaveAttrs[15] = duration;  // the wave's duration from WAVEDATA.VAL
+    game->ResetWaveVars();
+    EXPECT_EQ(game->WaveSeconds, duration > 0 ? 86400 : 0);
+    EXPECT_EQ(game->WaveHalfFrame, duration > 0 ? 86400 * 15 : 0);
+  }
+}
+
 TEST_F(Wave, AttributesHeadForTheSecondValueThenTheThird) {
   game->ArcadeSeconds = 2;  // 60 frames, half at 30
   game->WaveAttrs[3] = 1.0f, game->WaveAttrs[4] = 2.2f, game->WaveAttrs[5] = 1.0f;  // Wonk
