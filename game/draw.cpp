@@ -114,7 +114,7 @@ void GAME::Draw() {
       Menu.SQ_STATUS_TimerMessage(WaveSeconds, HeatSeconds);
       int total = RunScore[0];
       const float score = Menu.SQ_SCORE_GetScore(0);
-      if (score > 0) total += h.vF2I(score);
+      if (score > 0) total = addScore(total, h.vF2I(score));
       if (total < 0) total = 0;  // the status never shows a negative total
       Menu.SQ_STATUS_Draw(total);
       if (ShowReplayBar) {

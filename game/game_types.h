@@ -7,6 +7,13 @@
 
 #include <cstdint>
 
+// A score added to a running total: held to the ends of an int rather than wrapping, however
+// large the points a scoring file gives.
+inline int32_t addScore(int32_t total, int32_t points) {
+  const int64_t sum = int64_t{total} + points;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 // The State byte: which method Main runs this tick. Screens come in pairs, a "B4" set-up
 // that runs for one tick and then the screen's own state.
 enum ScreenState : uint8_t {

@@ -69,7 +69,7 @@ void GAME::HandleTimer() {
       if (score < 0) {
         State = ST_B4YOULOST;
       } else {
-        RunScore[0] += h.vF2I(score);
+        RunScore[0] = addScore(RunScore[0], h.vF2I(score));
         State = ST_B4ARCADEWELLDONE;
       }
       break;

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <strings.h>
 
 #include "host/api/globals.h"
+#include "host/floor_int.h"
 #include "host/hoststate.h"
 #include "platform/plat/clock.h"
 
@@ -56,15 +56,7 @@ void vRandomize(int row, int position) {
 }
 
 double vFloor(float f) { return std::floor(f); }
-// A value that is not a number, or an infinity, answers 0; one beyond an int is held to
-// its nearest end.
-int vF2I(float f) {
-  if (!std::isfinite(f)) return 0;
-  const float r = std::floor(f);
-  if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (r < -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(r);
-}
+int vF2I(float f) { return floorToInt(f); }
 int vMAX(int a, int b) { return a > b ? a : b; }
 int vMIN(int a, int b) { return a < b ? a : b; }
 int vabs(int i) { return i < 0 ? -i : i; }

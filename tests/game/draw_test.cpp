@@ -86,7 +86,7 @@ TEST_F(Drawing, RideStatusNeverShowsANegativeTotal) {
     float score;
     int total;
   } cases[] = {{0, 12.7f, 12}, {100, 12.7f, 112}, {100, -50.0f, 100}, {-30, 10.0f, 0},
-               {-30, -5.0f, 0}, {0, 0.0f, 0}};
+               {-30, -5.0f, 0}, {0, 0.0f, 0}, {2147483000, 1.0e9f, 2147483647}};
   game->State = ST_ARCADE;
   for (const Case& c : cases) {
     world.calls.clear();

@@ -47,6 +47,18 @@ TEST_F(WaveClock, LastTickOfTheWaveGoesWhereTheModeSays) {
   }
 }
 
+// A won beach's score added to a run already near the largest int is held there.
+TEST_F(WaveClock, BankedRunScoreIsHeldAtTheLargestInt) {
+  game->PlayMode = PLAY_ARCADE, game->VcrMode = 2, game->OwnReplay = 0;
+  game->State = PLAY_ARCADE;
+  game->RunScore[0] = 2147483000;
+  world.score = 1.0e9f;
+  game->WaveSeconds = 1, game->TickCount = 1;
+  game->HandleTimer();
+  EXPECT_EQ(game->State, ST_B4ARCADEWELLDONE);
+  EXPECT_EQ(game->RunScore[0], 2147483647);
+}
+
 TEST_F(WaveClock, ContestWaveEndAsksForTheNextWave) {
   game->PlayMode = PLAY_CONTEST, game->State = ST_CONTEST;
   game->HeatSeconds = 100;

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 
+#include "host/floor_int.h"
 #include "rider/ridercore.h"
 
 namespace {
@@ -31,14 +31,6 @@ int random(int n) {
 }
 int fRandom(int n) { return random(n); }
 int fRandom2(int, int n) { return random(n); }
-// Held as the host's own is: nothing that is not a number reaches an int.
-int fF2I(float f) {
-  if (!std::isfinite(f)) return 0;
-  const float r = std::floor(f);
-  if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (r < -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(r);
-}
 double fAngleDif(float a, float b) { return std::cos(static_cast<double>(a) - b); }
 void fDOUT(const char*, ...) {}
 void fFail() { std::abort(); }  // a call-trace mismatch
@@ -110,7 +102,7 @@ void setUpHost() {
   Calls = _calls{};
   Calls.vRandom = fRandom;
   Calls.vRandom2 = fRandom2;
-  Calls.vF2I = fF2I;
+  Calls.vF2I = floorToInt;  // the host's own conversion
   Calls.vAngleDif = fAngleDif;
   Calls.vDOUT = fDOUT;
   Calls.vFAIL = fFail;
