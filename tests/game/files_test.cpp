@@ -243,6 +243,10 @@ void recordedRun(GAME& g, int bytes) {
   g.Difficulty = DIFF_AMATEUR;
   g.ReplayPos = bytes;
   for (int i = 0; i < bytes; ++i) g.ReplayBuffer[i] = static_cast<uint8_t>(i);
+  // A rider's heading is always a number: no last byte of a heading (of 5-byte or of
+  // 10-byte records) may make it an infinity or not a number.
+  for (int i = 0; i < bytes; ++i)
+    if ((i % 5 == 4 || i % 10 == 5) && (g.ReplayBuffer[i] & 0x7F) == 0x7F) g.ReplayBuffer[i] ^= 1;
 }
 
 TEST_F(Replays, SavingSlotThreeWritesTheRunAndListsIt) {
