@@ -26,6 +26,8 @@ struct VxRecordItem {
   int states;            // bit n set when engine state n was on at the add (2, 3, 8, 25, 28)
   int blend;             // blend mode drawn: 0 opaque, 1 alpha, 2 darken, 5 additive
   int onScreen;          // what the add answered
+  int drawCalls;         // draw calls it made (a 3D item one per mesh part and layer drawn)
+  int triangles;         // triangles of those draw calls
   float matrix[16];      // object: its world transform, column-major
   float corners[4][2];   // sprites: render pixels of top-left, top-right, bottom-right,
                          // bottom-left; texts: top-left, top-right, bottom-right, bottom-left

@@ -35,11 +35,15 @@ struct Batch {
   int material;  // core material id, as passed to VX_WaveCreate (front or back surf)
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  // triangles
+  size_t triangles = 0;           // how many, also when only the outline was asked for
 };
 
 // The triangles of wave `id` as it stands now, in world coordinates, one batch per
 // material. False (and nothing added) when there is no such wave.
 bool buildMesh(int id, std::vector<Batch>& out);
+// The same batches with their materials and triangle counts but no vertices or indices, for
+// a renderer that draws no pixels.
+bool meshOutline(int id, std::vector<Batch>& out);
 
 }  // namespace wave
 

@@ -5,6 +5,7 @@
 
 namespace vx::wave {
 bool buildMesh(int, std::vector<Batch>&) { return false; }
+bool meshOutline(int, std::vector<Batch>&) { return false; }
 }  // namespace vx::wave
 
 VORLIX_EXPORT void VX_WaveCreate(int, int, float, int, int, float, float) {}

@@ -40,7 +40,8 @@ struct Material {
   int blend = 0;                      // 0 opaque, 1 alpha, 2 darken, 5 additive
   int masked = 0;                     // 0 off, 1 alpha test, 2 colour key
   glm::vec3 colorKey{0};              // masked 2: the texel colour cut away, 0..1
-  bool twoSided = false;
+  bool twoSided = false;               // both faces drawn; otherwise back faces are culled
+  bool envmap = false;                // texture coordinates from a sphere map
   int overlay = -1;                   // a second layer drawn while state 24 is on
 };
 
@@ -125,6 +126,8 @@ struct Item {
   glm::vec3 pos{0};
   float angle = 0, width = 0, height = 0, extra = 0;
   glm::vec2 uv[4];
+  glm::vec3 eyeCorners[4];    // TL, TR, BR, BL in eye space, placed at the add
+  glm::vec2 pixelCorners[4];  // the same in render pixels
   // texts
   float x = 0, y = 0, sx = 1, sy = 1;
   std::string text;

@@ -126,6 +126,8 @@ std::shared_ptr<Texture> loadImageFile(const char* name) {
 
 }  // namespace
 
+Renderer* activeRenderer() { return renderer().get(); }
+
 void recordImmediate(int code) {
   VxFrameRecord& r = core().frameRecord;
   if (r.immediateCount < 32) r.immediates[r.immediateCount++] = code;
@@ -227,7 +229,7 @@ VORLIX_EXPORT void VX_PopBkg() {
 VORLIX_EXPORT void VX_DrawObjects() {
   Core& c = core();
   VxFrameRecord& fr = c.frameRecord;
-  resolveQueue(drawList(), c.record);
+  resolveQueue(drawList(), c.record, renderer() && renderer()->drawsPixels());
   fr.drawCount++;
   fr.state32 = c.states[32];
   fr.itemCount = int(c.record.size());

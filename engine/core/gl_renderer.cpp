@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -16,18 +17,57 @@ namespace {
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uToClip;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uToWorld;
 uniform mat4 uToEye;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec2 uScroll;
+uniform bool uMirrorU;
+uniform bool uEnvmap;
+uniform bool uLit;
+uniform bool uFlat;
+uniform vec3 uEye;
+uniform vec3 uLightVector;
+uniform float uAmbientLight;
+uniform float uObjectLight;
+uniform float uSelfLight;
+uniform vec3 uLightColor;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
 void main() {
-  gl_Position = uToClip * vec4(aPos, 1.0);
-  vUv = aUv;
-  vColor = aColor;
-  vDistance = length((uToEye * vec4(aPos, 1.0)).xyz);
+  vec4 world = uToWorld * vec4(aPos, 1.0);
+  vec4 eye = uToEye * world;
+  gl_Position = uProjection * eye;
+  vDistance = length(eye.xyz);
+  vec3 n = vec3(0.0, -1.0, 0.0);
+  if (uLit || uEnvmap) {
+    vec3 m = uNormalMatrix * aNormal;
+    if (dot(m, m) > 0.0) n = normalize(m);
+    // A face without normals in its file is lit as seen from the side the camera sees.
+    if (uFlat && dot(n, uEye - world.xyz) < 0.0) n = -n;
+  }
+  vec4 color = uColor * aColor;
+  if (uLit) {
+    float intensity = min(1.0, uAmbientLight + max(0.0, dot(n, uLightVector))) * uObjectLight;
+    color *= vec4(mix(vec3(intensity) * uLightColor, vec3(1.0), uSelfLight), 1.0);
+  }
+  vColor = clamp(color, 0.0, 1.0);
+  vec2 uv = vec2(uMirrorU ? -aUv.x : aUv.x, aUv.y);
+  if (uEnvmap) {
+    // Sphere map: the view reflected about the normal, in GL's eye frame (y up, looking
+    // down -z); the texture's v grows downward.
+    vec3 e = normalize(vec3(eye.x, -eye.y, -eye.z));
+    vec3 en = mat3(uToEye) * n;
+    vec3 r = reflect(e, normalize(vec3(en.x, -en.y, -en.z)));
+    float m = 2.0 * sqrt(r.x * r.x + r.y * r.y + (r.z + 1.0) * (r.z + 1.0));
+    uv = m > 0.0 ? vec2(0.5 + r.x / m, 0.5 - r.y / m) : vec2(0.5);
+  }
+  vUv = uv + uScroll;
 }
 )";
 
@@ -62,6 +102,56 @@ void main() {
 struct Target {
   GLuint fbo = 0, color = 0, depth = 0;
 };
+
+enum Uniform {
+  kToWorld, kToEye, kProjection, kNormalMatrix, kColor, kScroll, kMirrorU, kEnvmap, kLit, kFlat,
+  kEye, kLightVector, kAmbientLight, kObjectLight, kSelfLight, kLightColor, kBlend, kAlphaTest,
+  kColorKey, kKeyColor, kFog, kFogColor, kFogRange, kUniforms
+};
+const char* const kUniformNames[kUniforms] = {
+    "uToWorld", "uToEye", "uProjection", "uNormalMatrix", "uColor", "uScroll", "uMirrorU",
+    "uEnvmap", "uLit", "uFlat", "uEye", "uLightVector", "uAmbientLight", "uObjectLight",
+    "uSelfLight", "uLightColor", "uBlend", "uAlphaTest", "uColorKey", "uKeyColor", "uFog",
+    "uFogColor", "uFogRange"};
+
+// The triangles of a mesh part as drawn, three vertices each: the file's normals, or the
+// face's own where it has none; `positions` are the part's own or its vertex-animated ones.
+void expandPart(const formats::MeshPart& part, const float* positions, std::vector<DrawVertex>& out) {
+  const size_t n = part.positions.size() / 3;
+  for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+    const uint32_t idx[3] = {part.indices[t], part.indices[t + 1], part.indices[t + 2]};
+    if (idx[0] >= n || idx[1] >= n || idx[2] >= n) continue;
+    glm::vec3 p[3];
+    for (int k = 0; k < 3; ++k) p[k] = glm::make_vec3(positions + size_t(idx[k]) * 3);
+    glm::vec3 face(0);
+    if (part.normals.empty()) {
+      face = glm::cross(p[1] - p[0], p[2] - p[0]);
+      face = glm::length(face) > 0 ? glm::normalize(face) : glm::vec3(0);  // the shader's default
+    }
+    for (int k = 0; k < 3; ++k) {
+      const size_t i = idx[k];
+      DrawVertex v{p[k].x, p[k].y, p[k].z, face.x, face.y, face.z, 0, 0, 1, 1, 1, 1};
+      if (!part.normals.empty()) v.nx = part.normals[i * 3], v.ny = part.normals[i * 3 + 1], v.nz = part.normals[i * 3 + 2];
+      if (!part.uvs.empty()) v.u = part.uvs[i * 2], v.v = part.uvs[i * 2 + 1];
+      if (!part.colors.empty())
+        v.r = part.colors[i * 4], v.g = part.colors[i * 4 + 1], v.b = part.colors[i * 4 + 2], v.a = part.colors[i * 4 + 3];
+      out.push_back(v);
+    }
+  }
+}
+
+// The vertex layout of every buffer: position, normal, texture coordinates, colour.
+void describeVertices() {
+  const GLsizei stride = sizeof(DrawVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, x));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, nx));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, u));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, r));
+}
 
 class GlRenderer final : public Renderer {
  public:
@@ -114,16 +204,29 @@ class GlRenderer final : public Renderer {
       stop();
       return false;
     }
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), (void*)offsetof(DrawVertex, x));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), (void*)offsetof(DrawVertex, u));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), (void*)offsetof(DrawVertex, r));
+    // The frame's dynamic buffer: sprites, texts, the wave and vertex-animated parts.
+    glGenVertexArrays(1, &dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glGenBuffers(1, &dynamicEbo_);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    describeVertices();
+    // Two full-target quads: images (rows top to bottom) and GL targets (bottom to top).
+    const DrawVertex quads[12] = {
+        {-1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},  {1, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1},
+        {1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},  {-1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
+        {1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},  {-1, -1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+        {-1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1},  {1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+        {1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1},  {-1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+        {1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1},  {-1, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}};
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quads, quads, GL_STATIC_DRAW);
+    describeVertices();
+    glBindVertexArray(0);
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -133,6 +236,9 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Models loaded before the start get their buffers now.
+    for (const auto& o : core().objects)
+      if (o.model) modelLoaded(o.model);
     return true;
   }
 
@@ -141,6 +247,8 @@ class GlRenderer final : public Renderer {
     SDL_GL_MakeCurrent(window_, context_);
     for (auto& [serial, t] : textures_) glDeleteTextures(1, &t.name);
     textures_.clear();
+    for (auto& [model, b] : models_) deleteModelBuffer(b);
+    models_.clear();
     for (Target* t : {&scene_, &presented_, &pushed_}) {
       glDeleteFramebuffers(1, &t->fbo);
       glDeleteTextures(1, &t->color);
@@ -148,11 +256,39 @@ class GlRenderer final : public Renderer {
       *t = Target{};
     }
     glDeleteTextures(1, &white_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
+    for (GLuint* b : {&dynamicVbo_, &dynamicEbo_, &quadVbo_}) glDeleteBuffers(1, b);
+    for (GLuint* a : {&dynamicVao_, &quadVao_}) glDeleteVertexArrays(1, a);
     glDeleteProgram(program_);
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
+  }
+
+  bool drawsPixels() const override { return true; }
+
+  // The model's vertices go to one static buffer, each mesh part a range of triangles.
+  void modelLoaded(const std::shared_ptr<ModelData>& model) override {
+    if (!context_ || !model || models_.count(model.get())) return;
+    ModelBuffer b;
+    b.owner = model;
+    std::vector<DrawVertex> vertices;
+    for (const auto& mesh : model->model.meshes) {
+      auto& ranges = b.parts.emplace_back();
+      for (const auto& part : mesh.parts) {
+        const size_t first = vertices.size();
+        expandPart(part, part.positions.data(), vertices);
+        ranges.push_back({GLint(first), GLsizei(vertices.size() - first)});
+      }
+    }
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    describeVertices();
+    glBindVertexArray(0);
+    boundVao_ = 0;
+    models_[model.get()] = std::move(b);
   }
 
   void clear(glm::vec3 rgb) override {
@@ -172,34 +308,68 @@ class GlRenderer final : public Renderer {
 
   void draw(const DrawList& list) override {
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(DrawVertex), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    writeDynamicBuffer(list);
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_CULL_FACE);
-    for (const DrawBatch& b : list.batches) {
-      glViewport(b.viewport.x, h_ - b.viewport.y - b.viewport.w, b.viewport.z, b.viewport.w);
-      glUniformMatrix4fv(uToClip_, 1, GL_FALSE, glm::value_ptr(b.toClip));
-      glUniformMatrix4fv(uToEye_, 1, GL_FALSE, glm::value_ptr(b.toEye));
-      glUniform1i(uBlend_, b.blend);
-      glUniform1i(uAlphaTest_, b.alphaTest);
-      glUniform1i(uColorKey_, b.colorKey);
-      glUniform3f(uKeyColor_, b.keyColor.r, b.keyColor.g, b.keyColor.b);
-      glUniform1i(uFog_, b.fog);
-      glUniform3f(uFogColor_, b.fogColor.r, b.fogColor.g, b.fogColor.b);
-      glUniform2f(uFogRange_, b.fogNear, b.fogFar);
-      setBlend(b.blend);
-      if (b.depthTest) glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (size_t i = 0; i < list.calls.size(); ++i) {
+      const DrawCall& c = list.calls[i];
+      const Placed& at = placed_[i];
+      if (at.count <= 0) continue;
+      glViewport(c.viewport.x, h_ - c.viewport.y - c.viewport.w, c.viewport.z, c.viewport.w);
+      setMat4(kToWorld, c.toWorld);
+      setMat4(kToEye, c.toEye);
+      setMat4(kProjection, c.projection);
+      setValues(kNormalMatrix, glm::value_ptr(c.normalMatrix), 9);
+      setValues(kColor, glm::value_ptr(c.color), 4);
+      setValues(kScroll, glm::value_ptr(c.scroll), 2);
+      setInt(kMirrorU, c.mirrorU);
+      setInt(kEnvmap, c.envmap);
+      setInt(kLit, c.lit);
+      setInt(kFlat, c.flatNormals);
+      if (c.lit || c.envmap) {
+        setValues(kEye, glm::value_ptr(c.eye), 3);
+        setValues(kLightVector, glm::value_ptr(c.lightVector), 3);
+        setValues(kAmbientLight, &c.ambientLight, 1);
+        setValues(kObjectLight, &c.objectLight, 1);
+        setValues(kSelfLight, &c.selfLight, 1);
+        setValues(kLightColor, glm::value_ptr(c.lightColor), 3);
+      }
+      setInt(kBlend, c.blend);
+      setInt(kAlphaTest, c.alphaTest);
+      setInt(kColorKey, c.colorKey);
+      if (c.colorKey) setValues(kKeyColor, glm::value_ptr(c.keyColor), 3);
+      setInt(kFog, c.fog);
+      if (c.fog) {
+        setValues(kFogColor, glm::value_ptr(c.fogColor), 3);
+        const float range[2] = {c.fogNear, c.fogFar};
+        setValues(kFogRange, range, 2);
+      }
+      setBlend(c.blend);
+      if (c.depthTest) glEnable(GL_DEPTH_TEST);
       else glDisable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-      glDepthMask(b.depthWrite ? GL_TRUE : GL_FALSE);
-      glBindTexture(GL_TEXTURE_2D, b.texture ? textureFor(*b.texture) : white_);
-      glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+      glDepthMask(c.depthWrite ? GL_TRUE : GL_FALSE);
+      if (c.cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Faces are wound counter-clockwise as seen from their front; a mirrored transform
+        // turns the winding round.
+        bool mirrored = glm::determinant(glm::mat3(c.toEye) * glm::mat3(c.toWorld)) < 0;
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      bindTexture(c.texture ? textureFor(*c.texture) : white_);
+      bindVao(at.vao);
+      if (at.indexed)
+        glDrawElementsBaseVertex(GL_TRIANGLES, at.count, GL_UNSIGNED_INT,
+                                 (void*)(at.firstIndex * sizeof(uint32_t)), at.first);
+      else
+        glDrawArrays(GL_TRIANGLES, at.first, at.count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
   }
 
   void present(void* window) override {
@@ -220,7 +390,7 @@ class GlRenderer final : public Renderer {
     glBlitFramebuffer(0, 0, w_, h_, rx, ry, rx + rw, ry + rh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    dropUnusedTextures();
+    dropUnused();
   }
 
   bool readPixels(formats::Image& out) override {
@@ -255,6 +425,149 @@ class GlRenderer final : public Renderer {
     GLuint name = 0;
     std::weak_ptr<const Texture> owner;
   };
+  struct Range {
+    GLint first = 0;
+    GLsizei count = 0;
+  };
+  struct ModelBuffer {
+    GLuint vao = 0, vbo = 0;
+    std::vector<std::vector<Range>> parts;  // per mesh, per part
+    std::weak_ptr<const ModelData> owner;
+  };
+  // Where a call's vertices lie this frame.
+  struct Placed {
+    GLuint vao = 0;
+    GLint first = 0;        // first vertex (the base vertex when indexed)
+    GLsizei count = 0;      // vertices (indices when indexed)
+    size_t firstIndex = 0;  // into the dynamic index buffer
+    bool indexed = false;
+  };
+  struct WavePlace {
+    GLint base = 0;
+    size_t firstIndex = 0;
+    GLsizei count = 0;
+  };
+
+  // The frame's sprites and texts, the wave batches (each once, whatever its layers and
+  // passes) and the vertex-animated parts, written to the dynamic buffer in one go.
+  void writeDynamicBuffer(const DrawList& list) {
+    placed_.assign(list.calls.size(), Placed{});
+    animated_.clear();
+    indices_.clear();
+    waves_.clear();
+    size_t vertexCount = list.stream.size();
+    for (size_t i = 0; i < list.calls.size(); ++i) {
+      const DrawCall& c = list.calls[i];
+      Placed& at = placed_[i];
+      if (c.source == DrawSource::Stream) {
+        at = {dynamicVao_, GLint(c.first), GLsizei(c.count), 0, false};
+      } else if (c.source == DrawSource::Wave) {
+        auto [w, fresh] = waves_.try_emplace(c.wave);
+        if (fresh) {
+          w->second.base = GLint(vertexCount);
+          w->second.firstIndex = indices_.size();
+          for (uint32_t index : c.wave->indices)
+            if (index < c.wave->vertices.size()) indices_.push_back(index);
+          w->second.count = GLsizei((indices_.size() - w->second.firstIndex) / 3 * 3);
+          waveOrder_.push_back(c.wave);
+          vertexCount += c.wave->vertices.size();
+        }
+        at = {dynamicVao_, w->second.base, w->second.count, w->second.firstIndex, true};
+      } else if (c.animated) {
+        const auto& part = c.model->model.meshes[size_t(c.mesh)].parts[size_t(c.part)];
+        const size_t first = animated_.size();
+        expandPart(part, c.animated, animated_);
+        at = {dynamicVao_, GLint(first), GLsizei(animated_.size() - first), 0, false};
+      } else {
+        const ModelBuffer* b = bufferFor(c);
+        if (!b) continue;
+        const Range& r = b->parts[size_t(c.mesh)][size_t(c.part)];
+        at = {b->vao, r.first, r.count, 0, false};
+      }
+    }
+    // Animated parts follow the waves.
+    const size_t animatedBase = vertexCount;
+    for (size_t i = 0; i < list.calls.size(); ++i)
+      if (list.calls[i].source == DrawSource::Model && list.calls[i].animated) placed_[i].first += GLint(animatedBase);
+    vertexCount += animated_.size();
+    bindVao(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(DrawVertex)), nullptr, GL_STREAM_DRAW);
+    size_t at = 0;
+    auto put = [&](const DrawVertex* v, size_t n) {
+      if (n) glBufferSubData(GL_ARRAY_BUFFER, GLintptr(at * sizeof(DrawVertex)), GLsizeiptr(n * sizeof(DrawVertex)), v);
+      at += n;
+    };
+    put(list.stream.data(), list.stream.size());
+    for (const wave::Batch* w : waveOrder_) put(w->vertices.data(), w->vertices.size());
+    waveOrder_.clear();
+    put(animated_.data(), animated_.size());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+  }
+
+  // The static buffer of a call's model: made at its load, or now for one loaded earlier.
+  const ModelBuffer* bufferFor(const DrawCall& c) {
+    auto found = models_.find(c.model);
+    if (found == models_.end() || found->second.owner.expired()) {
+      if (found != models_.end()) {
+        deleteModelBuffer(found->second);
+        models_.erase(found);
+      }
+      const auto& queue = core().queue;
+      if (size_t(c.item) >= queue.size() || queue[size_t(c.item)].model.get() != c.model) return nullptr;
+      modelLoaded(queue[size_t(c.item)].model);
+      found = models_.find(c.model);
+      if (found == models_.end()) return nullptr;
+    }
+    return &found->second;
+  }
+
+  void deleteModelBuffer(ModelBuffer& b) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+    if (boundVao_ == b.vao) boundVao_ = 0;
+    b = ModelBuffer{};
+  }
+
+  void bindVao(GLuint vao) {
+    if (vao == boundVao_) return;
+    glBindVertexArray(vao);
+    boundVao_ = vao;
+  }
+
+  void bindTexture(GLuint texture) {
+    if (texture == boundTexture_) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture_ = texture;
+  }
+
+  // Uniforms are set only when their value changes (one program draws everything).
+  bool changed(Uniform u, const float* v, int n) {
+    Cached& c = cache_[u];
+    if (c.n == n && std::memcmp(c.v, v, sizeof(float) * size_t(n)) == 0) return false;
+    c.n = n;
+    std::memcpy(c.v, v, sizeof(float) * size_t(n));
+    return true;
+  }
+  void setMat4(Uniform u, const glm::mat4& m) {
+    if (changed(u, glm::value_ptr(m), 16)) glUniformMatrix4fv(location_[u], 1, GL_FALSE, glm::value_ptr(m));
+  }
+  void setValues(Uniform u, const float* v, int n) {
+    if (!changed(u, v, n)) return;
+    switch (n) {
+      case 1: glUniform1fv(location_[u], 1, v); break;
+      case 2: glUniform2fv(location_[u], 1, v); break;
+      case 3: glUniform3fv(location_[u], 1, v); break;
+      case 4: glUniform4fv(location_[u], 1, v); break;
+      case 9: glUniformMatrix3fv(location_[u], 1, GL_FALSE, v); break;
+    }
+  }
+  void setInt(Uniform u, int value) {
+    float v;
+    std::memcpy(&v, &value, sizeof v);
+    if (changed(u, &v, 1)) glUniform1i(location_[u], value);
+  }
 
   bool makeTarget(Target& t, bool depth) {
     glGenFramebuffers(1, &t.fbo);
@@ -273,6 +586,7 @@ class GlRenderer final : public Renderer {
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    boundTexture_ = 0;
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
 
@@ -311,15 +625,10 @@ class GlRenderer final : public Renderer {
       error = "The graphics driver could not link the engine's shaders.";
       return false;
     }
-    uToClip_ = glGetUniformLocation(program_, "uToClip");
-    uToEye_ = glGetUniformLocation(program_, "uToEye");
-    uBlend_ = glGetUniformLocation(program_, "uBlend");
-    uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
-    uColorKey_ = glGetUniformLocation(program_, "uColorKey");
-    uKeyColor_ = glGetUniformLocation(program_, "uKeyColor");
-    uFog_ = glGetUniformLocation(program_, "uFog");
-    uFogColor_ = glGetUniformLocation(program_, "uFogColor");
-    uFogRange_ = glGetUniformLocation(program_, "uFogRange");
+    for (int u = 0; u < kUniforms; ++u) {
+      location_[u] = glGetUniformLocation(program_, kUniformNames[u]);
+      cache_[u].n = -1;
+    }
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
     return true;
@@ -332,6 +641,7 @@ class GlRenderer final : public Renderer {
     CachedTexture c;
     glGenTextures(1, &c.name);
     glBindTexture(GL_TEXTURE_2D, c.name);
+    boundTexture_ = c.name;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
     bool nearest = core().states[6], mip = core().states[22];
@@ -356,11 +666,21 @@ class GlRenderer final : public Renderer {
     return {};
   }
 
-  void dropUnusedTextures() {
+  // The GL copies of textures and models that are gone.
+  void dropUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
       if (it->second.owner.expired()) {
+        if (boundTexture_ == it->second.name) boundTexture_ = 0;
         glDeleteTextures(1, &it->second.name);
         it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = models_.begin(); it != models_.end();) {
+      if (it->second.owner.expired()) {
+        deleteModelBuffer(it->second);
+        it = models_.erase(it);
       } else {
         ++it;
       }
@@ -385,41 +705,50 @@ class GlRenderer final : public Renderer {
 
   // A texture over the whole target. Images run top to bottom; GL targets bottom to top.
   void drawFullTarget(GLuint texture, bool glRows) {
-    float top = glRows ? 1 : 0, bottom = glRows ? 0 : 1;
-    const DrawVertex quad[6] = {
-        {-1, 1, 0, 0, top, 1, 1, 1, 1},     {1, 1, 0, 1, top, 1, 1, 1, 1},
-        {1, -1, 0, 1, bottom, 1, 1, 1, 1},  {-1, 1, 0, 0, top, 1, 1, 1, 1},
-        {1, -1, 0, 1, bottom, 1, 1, 1, 1},  {-1, -1, 0, 0, bottom, 1, 1, 1, 1}};
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glUseProgram(program_);
-    glm::mat4 identity(1);
-    glUniformMatrix4fv(uToClip_, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniformMatrix4fv(uToEye_, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniform1i(uBlend_, 0);
-    glUniform1i(uAlphaTest_, 0);
-    glUniform1i(uColorKey_, 0);
-    glUniform1i(uFog_, 0);
+    const glm::mat4 identity(1);
+    const glm::vec4 white(1);
+    const glm::vec2 none(0);
+    setMat4(kToWorld, identity);
+    setMat4(kToEye, identity);
+    setMat4(kProjection, identity);
+    setValues(kColor, glm::value_ptr(white), 4);
+    setValues(kScroll, glm::value_ptr(none), 2);
+    for (Uniform u : {kMirrorU, kEnvmap, kLit, kFlat, kBlend, kAlphaTest, kColorKey, kFog}) setInt(u, 0);
     glViewport(0, 0, w_, h_);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    bindTexture(texture);
+    bindVao(quadVao_);
+    glDrawArrays(GL_TRIANGLES, glRows ? 6 : 0, 6);
   }
+
+  struct Cached {
+    float v[16] = {};
+    int n = -1;
+  };
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   int w_ = 0, h_ = 0;
   Target scene_, presented_, pushed_;
   bool hasPushed_ = false;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-  GLint uToClip_ = -1, uToEye_ = -1, uBlend_ = -1, uAlphaTest_ = -1, uColorKey_ = -1, uKeyColor_ = -1,
-        uFog_ = -1, uFogColor_ = -1,
-        uFogRange_ = -1;
+  GLuint program_ = 0, white_ = 0;
+  GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  GLuint boundVao_ = 0, boundTexture_ = 0;
+  GLint location_[kUniforms] = {};
+  Cached cache_[kUniforms];
   std::unordered_map<uint64_t, CachedTexture> textures_;
+  std::unordered_map<const ModelData*, ModelBuffer> models_;
+  // The frame's working lists, kept to spare their allocations.
+  std::vector<Placed> placed_;
+  std::vector<DrawVertex> animated_;
+  std::vector<uint32_t> indices_;
+  std::unordered_map<const wave::Batch*, WavePlace> waves_;
+  std::vector<const wave::Batch*> waveOrder_;
 };
 
 }  // namespace

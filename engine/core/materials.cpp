@@ -86,6 +86,9 @@ void applyMaterialCommand(int id, const std::string& command) {
     int on = 0;
     words >> on;
     m->twoSided = on != 0;
+  } else if (key == "envmap") {
+    // "envmap a b": the reflection's two numbers are read and not used.
+    m->envmap = true;
   } else if (key == "overlay") {
     std::string other;
     words >> other;

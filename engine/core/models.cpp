@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/core.h"
+#include "engine/core/renderer.h"
 #include "platform/plat/export.h"
 
 namespace vx {
@@ -192,6 +193,7 @@ VORLIX_EXPORT int VX_LoadObject(int id, char* file) {
   o.model = data;
   o.anim = nullptr;
   o.pose = rest;
+  if (Renderer* r = activeRenderer()) r->modelLoaded(data);
   return 1;
 }
 

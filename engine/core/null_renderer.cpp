@@ -1,5 +1,6 @@
-// The null renderer of headless runs: no window, no GL; it draws nothing. What a frame held
-// is in the frame record, which the core writes for both renderers.
+// The null renderer of headless runs: no window, no GL; it draws nothing, and the core makes
+// no vertices for it. What a frame held (its items and their draw calls, with counts) is in
+// the frame record, which the core writes for both renderers.
 #include "engine/core/renderer.h"
 
 namespace vx {
@@ -10,6 +11,8 @@ class NullRenderer final : public Renderer {
  public:
   bool start(void*, int, int, std::string&) override { return true; }
   void stop() override {}
+  bool drawsPixels() const override { return false; }
+  void modelLoaded(const std::shared_ptr<ModelData>&) override {}
   void clear(glm::vec3) override {}
   void drawImage(const Texture&) override {}
   void clearDepth() override {}

@@ -78,13 +78,12 @@ int addSprite(int mat, float x, float y, float z, float angle, float w, float h,
   it.angle = angle, it.width = w, it.height = h, it.extra = extra, it.alpha = alpha;
   for (int i = 0; i < 4; ++i) it.uv[i] = {uv[i][0], uv[i][1]};
   addMaterialSnapshot(it, mat);
-  glm::vec3 eye[4];
-  spriteEyeCorners(it, eye);
+  spriteEyeCorners(it, it.eyeCorners);
   glm::vec2 lo(1e9f), hi(-1e9f);
   bool visible = true;
-  for (auto& e : eye) {
-    glm::vec2 p;
-    if (!eyeToPixel(it.view, e, p)) visible = false;
+  for (int i = 0; i < 4; ++i) {
+    glm::vec2& p = it.pixelCorners[i];
+    if (!eyeToPixel(it.view, it.eyeCorners[i], p)) visible = false;
     lo = glm::min(lo, p), hi = glm::max(hi, p);
   }
   const glm::ivec4& vp = it.view.viewport;
@@ -122,7 +121,10 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
   if (id == kWaveId) {
     Item it = beginItem(VXR_WAVE, id);
     auto batches = std::make_shared<std::vector<wave::Batch>>();
-    if (!wave::buildMesh(id, *batches)) return 0;
+    // A renderer that draws no pixels needs no vertices: the outline names the materials.
+    const Renderer* r = activeRenderer();
+    if (!(r && r->drawsPixels() ? wave::buildMesh(id, *batches) : wave::meshOutline(id, *batches)))
+      return 0;
     for (const auto& b : *batches) addMaterialSnapshot(it, b.material);
     it.wave = batches;
     it.onScreen = true;

@@ -44,6 +44,13 @@ bool buildMesh(int id, std::vector<Batch>& out) {
   return true;
 }
 
+bool meshOutline(int id, std::vector<Batch>& out) {
+  WaveSurface* wave = table().find(id);
+  if (!wave) return false;
+  wave->buildOutline(out);
+  return true;
+}
+
 }  // namespace vx::wave
 
 using vx::wave::table;

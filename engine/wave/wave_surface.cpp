@@ -229,13 +229,34 @@ void WaveSurface::findHighestAndFx() {
               crestY[top], crest.z};
 }
 
+WaveSurface::MeshLines WaveSurface::meshLines() const {
+  // Lines of the mesh across the wave: the back skirt, every row, the front skirt. The
+  // skirts are cut into pieces of about 25 units so that lighting and fog follow them.
+  MeshLines m;
+  m.skirt = std::max(1, int(std::ceil(skirtZ_ / 25.0f)));
+  m.lines = m.skirt + animation_.rows + m.skirt;
+  m.lip = animation_.lip + m.skirt;
+  m.split = m.lip - kFaceRowsBefore;  // the tip of the lip: back meets face
+  return m;
+}
+
+void WaveSurface::buildOutline(std::vector<Batch>& out) const {
+  const MeshLines m = meshLines();
+  for (int part = 0; part < 2; ++part) {
+    Batch batch;
+    batch.material = part == 0 ? config_.frontMaterial : config_.backMaterial;
+    const int span = m.last(part) - m.first(part) + 1;
+    batch.triangles = size_t(std::max(columns_ - 1, 0)) * size_t(std::max(span - 1, 0)) * 2;
+    out.push_back(std::move(batch));
+  }
+}
+
 void WaveSurface::buildMesh(std::vector<Batch>& out) const {
   const int rows = animation_.rows;
   const Scale& scale = pendingScale3_;  // the draw pass sets the scale right before drawing
-  // Lines of the mesh across the wave: the back skirt, every row, the front skirt. The
-  // skirts are cut into pieces of about 25 units so that lighting and fog follow them.
-  const int skirtLines = std::max(1, int(std::ceil(skirtZ_ / 25.0f)));
-  const int lines = skirtLines + rows + skirtLines;
+  const MeshLines m = meshLines();
+  const int skirtLines = m.skirt;
+  const int lines = m.lines;
   auto linePoint = [&](int c, int line) -> ProfilePoint {
     if (line < skirtLines) {
       ProfilePoint end = rowPoint(c, 0, scale);
@@ -250,8 +271,8 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
     return rowPoint(c, line - skirtLines, scale);
   };
   const float texSpan = config_.segmentLength * std::max(config_.textureRepeat, 1e-3f);
-  const int lipLine = animation_.lip + skirtLines;
-  const int splitLine = lipLine - kFaceRowsBefore;  // the tip of the lip: back meets face
+  const int lipLine = m.lip;
+  const int splitLine = m.split;
 
   struct Colour {
     float r, g, b;
@@ -272,8 +293,8 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
   for (int part = 0; part < 2; ++part) {
     Batch batch;
     batch.material = part == 0 ? config_.frontMaterial : config_.backMaterial;
-    int firstLine = part == 0 ? splitLine : 0;
-    int lastLine = part == 0 ? lines - 1 : splitLine;
+    int firstLine = m.first(part);
+    int lastLine = m.last(part);
     int span = lastLine - firstLine + 1;
     for (int c = 0; c < columns_; ++c) {
       float t = time_[c];
@@ -331,6 +352,7 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
         batch.indices.insert(batch.indices.end(), {p00, p01, p10, p10, p01, p11});
       }
     }
+    batch.triangles = batch.indices.size() / 3;
     out.push_back(std::move(batch));
   }
 }

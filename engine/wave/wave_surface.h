@@ -83,6 +83,8 @@ class WaveSurface {
 
   // --- drawing ---
   void buildMesh(std::vector<Batch>& out) const;
+  // Its batches' materials and triangle counts alone.
+  void buildOutline(std::vector<Batch>& out) const;
 
   // Row r of column c's cross-section after the last animate, scaled (for tools).
   ProfilePoint rowAt(int c, int r) const { return rowPoint(c, r, scale_); }
@@ -94,6 +96,14 @@ class WaveSurface {
   struct Scale {
     float x = 1, y = 1, z = 1;
   };
+  // The mesh's lines across the wave (skirts, rows, skirts) and where its two batches
+  // start and end among them (the front surface, then the back).
+  struct MeshLines {
+    int skirt = 0, lines = 0, lip = 0, split = 0;
+    int first(int part) const { return part == 0 ? split : 0; }
+    int last(int part) const { return part == 0 ? lines - 1 : split; }
+  };
+  MeshLines meshLines() const;
   // Column coordinate of world x (unclamped).
   float columnOf(float x, const Scale& scale) const;
   float columnX(int column, const Scale& scale) const;

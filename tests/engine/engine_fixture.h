@@ -79,8 +79,9 @@ inline vx::formats::Model boxModel(const std::string& material, float tipX = 0, 
     part.positions.insert(part.positions.end(),
                           {i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
   for (int i = 0; i < 8; ++i) part.uvs.insert(part.uvs.end(), {float(i & 1), float((i >> 1) & 1)});
-  const uint32_t faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
-                                {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+  // Each face counter-clockwise seen from outside the box (its front), as the renderer culls.
+  const uint32_t faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   for (const auto& f : faces) part.indices.insert(part.indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
   m.meshes.push_back({{part}});
   vx::formats::ModelNode body;

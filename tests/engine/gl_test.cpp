@@ -247,6 +247,61 @@ TEST_F(OpenGl, TextIsDrawnInTheFontColourAtItsLayoutPlace) {
   expectProbes(flipAndRead("text"), {{108, 116, 255, 255, 0}, {140, 116, 0, 0, 0}, {108, 90, 0, 0, 0}});
 }
 
+// Back faces are culled unless the material is two-sided: a box seen from inside shows
+// nothing, a two-sided one its walls; a mirrored box (state 25) still shows its front.
+TEST_F(OpenGl, BackFacesAreCulledUnlessTheMaterialIsTwoSided) {
+  int box = loadBox("cullbox.3dx", "cullboxmat");
+  int mat = api().VX_GetMatNum(s("cullboxmat"));
+  api().VX_SetMatProperty(mat, s("ambient 100"));
+  struct Case {
+    bool inside, twoSided, mirrored;
+    uint8_t red;
+  } cases[] = {{false, false, false, 255}, {false, false, true, 255}, {true, false, false, 0},
+               {true, true, false, 255},   {true, false, true, 0},    {true, true, true, 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inside << " " << c.twoSided << " " << c.mirrored);
+    api().VX_SetMatProperty(mat, s(c.twoSided ? "twosided 1" : "twosided 0"));
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 1);
+    if (c.mirrored) api().VX_Enable(25);
+    // Inside: the box (y -2..0 at scale 1) scaled by 10 round the camera.
+    if (c.inside) api().VX_AddObject(box, 0, 10, 0, 0, 0, 0, 10);
+    else api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
+    api().VX_Disable(25);
+    api().VX_DrawObjects();
+    const int y = c.inside ? 240 : 205;
+    expectProbes(flipAndRead("cull"), {{320, y, c.red, 0, uint8_t(255 - c.red)}});
+  }
+  api().VX_SetMatProperty(mat, s("twosided 0"));
+}
+
+// "envmap" takes the texture coordinates from a sphere map: a face looking straight at the
+// camera shows the middle of the texture wherever its own coordinates point.
+TEST_F(OpenGl, EnvmapShowsTheMiddleOfTheTextureOnAFaceTowardTheCamera) {
+  vx::formats::Image image;
+  image.width = image.height = 3;
+  for (int i = 0; i < 9; ++i) image.rgba.insert(image.rgba.end(), {0, uint8_t(i == 4 ? 255 : 0), uint8_t(i == 4 ? 0 : 255), 255});
+  putFile("middle.png", vx::formats::encodePng(image));
+  api().VX_Enable(6);  // nearest filtering
+  for (bool envmap : {false, true}) {
+    SCOPED_TRACE(envmap);
+    const std::string name = envmap ? "envbox" : "plainbox";
+    int box = loadBox(name + ".3dx", name + "mat");
+    int mat = api().VX_GetMatNum(s(name + "mat"));
+    api().VX_SetMatProperty(mat, s("texture middle.png"));
+    api().VX_SetMatProperty(mat, s("ambient 100"));
+    if (envmap) api().VX_SetMatProperty(mat, s("envmap 4 15"));
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    // The front face (z 7) spans pixels 183..457 across, the top of the frame down to 240.
+    api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 3);
+    api().VX_DrawObjects();
+    // Near the face's bottom-left corner its own coordinates are near (0, 1): a corner texel.
+    expectProbes(flipAndRead("envmap"), {{200, 225, 0, uint8_t(envmap ? 255 : 0), uint8_t(envmap ? 0 : 255)}});
+  }
+  api().VX_Disable(6);
+}
+
 // No fog until a fog colour is set; then distance blends toward it, up to the far plane.
 TEST_F(OpenGl, FogStartsOnlyWithAFogColour) {
   int box = loadBox("fogbox.3dx", "fogboxmat");

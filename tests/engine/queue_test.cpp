@@ -90,6 +90,37 @@ TEST_F(Queue, DrawOrderIsOpaqueThenBlendedThenCameraSpritesThenTexts) {
   EXPECT_EQ(frame().state32, 1);
 }
 
+// The null renderer records each item's draw calls and triangles without making a vertex:
+// a box is one call of 12 triangles, faded or not; a sprite two triangles; a text two a glyph
+// drawn (the space has no glyph to draw), and a text of spaces no call at all.
+TEST_F(Queue, RecordCountsTheDrawCallsAndTrianglesOfEachItem) {
+  putTestFont("countfont");
+  api().VX_CreateFont(6, s("countfont"));
+  int box = loadBox("countbox.3dx", "countboxmat");
+  int spray = api().VX_GetMatNum(s("countspray"));
+  api().VX_AddObject(box, 0, 0, 20, 0, 0, 0, 1);
+  api().VX_SetObjectLightA(box, 1, 0.5f);
+  api().VX_AddObject(box, 3, 0, 20, 0, 0, 0, 1);
+  api().VX_SetObjectLightA(box, 1, 1);
+  api().VX_AddSprite(spray, 0, 0, 0, 15, 0, 1, 1, 0, 1);
+  api().VX_AddText(6, 0, 0, 1, s("AB A"));
+  api().VX_AddText(6, 0, 40, 1, s("   "));
+  api().VX_DrawObjects();
+  const struct {
+    int kind, addIndex, drawCalls, triangles;
+  } expected[] = {{VXR_OBJECT, 0, 1, 12}, {VXR_OBJECT, 1, 1, 12}, {VXR_WORLD_SPRITE, 2, 1, 2},
+                  {VXR_TEXT, 3, 1, 6}, {VXR_TEXT, 4, 0, 0}};
+  ASSERT_EQ(frame().itemCount, 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(item(i).kind, expected[i].kind);
+    EXPECT_EQ(item(i).addIndex, expected[i].addIndex);
+    EXPECT_EQ(item(i).drawCalls, expected[i].drawCalls);
+    EXPECT_EQ(item(i).triangles, expected[i].triangles);
+  }
+  EXPECT_EQ(item(1).blend, 1);  // the faded box is drawn in the blended pass
+}
+
 TEST_F(Queue, DrawingKeepsTheQueueAndOnlyClearingEmptiesIt) {
   putTestFont("keepfont");
   api().VX_CreateFont(6, s("keepfont"));
