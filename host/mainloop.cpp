@@ -247,15 +247,14 @@ void RunHub() {
     if (QH.FrameCount % 30 == 0) KillTempFiles();
     DoLogics();
     late += 1;
-    // Sleep until shortly before the tick falls due, then poll the messages, so the wait
-    // can still end in the very millisecond the tick is due.
+    // One timed sleep to the millisecond the tick falls due, then the messages: the wait
+    // ends in that very millisecond unless the machine wakes the loop late.
     const uint32_t due = static_cast<uint32_t>(QH.FrameCount) * kTickMs;
     for (;;) {
       oldtime = plat::millis();
       CheckMessages();
       if (tickDue(oldtime, starttime, QH.FrameCount)) break;
-      const uint32_t elapsed = plat::millis() - starttime;
-      if (elapsed < due && due - elapsed > 2) plat::sleepMs(due - elapsed - 2);
+      plat::sleepUntil(starttime + due);
     }
     if (drawThisTick(late, oldtime - starttime, due)) {
       vxCall(VX_Profile, 0, 1);

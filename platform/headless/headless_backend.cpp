@@ -56,6 +56,10 @@ uint32_t HeadlessBackend::millis() { return now_; }
 
 void HeadlessBackend::sleepMs(uint32_t ms) { advance(ms); }
 
+void HeadlessBackend::sleepUntil(uint32_t target) {
+  if (static_cast<int32_t>(target - now_) > 0) advance(target - now_);
+}
+
 void HeadlessBackend::yieldCpu() { advance(kPumpQuantumMs); }
 
 uint32_t HeadlessBackend::unixSeconds() { return kEpoch + now_ / 1000; }

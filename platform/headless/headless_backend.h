@@ -23,6 +23,7 @@ class HeadlessBackend final : public Backend {
 
   uint32_t millis() override;
   void sleepMs(uint32_t ms) override;
+  void sleepUntil(uint32_t target) override;
   void yieldCpu() override;
   uint32_t unixSeconds() override;
 

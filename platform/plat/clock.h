@@ -9,6 +9,9 @@ namespace plat {
 uint32_t millis();
 // Sleeps about `ms` milliseconds; the virtual clock jumps straight to the target.
 void sleepMs(uint32_t ms);
+// Sleeps until the clock reads `target` (at once when it already has), waking within that
+// millisecond: one timed sleep; the virtual clock jumps straight to the target.
+void sleepUntil(uint32_t target);
 // Gives up the rest of the time slice while polling.
 void yieldCpu();
 // Seconds since 1970; in headless mode a fixed epoch plus virtual seconds.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "platform/plat/keymap.h"
 #include "platform/plat/platform.h"
@@ -50,13 +51,32 @@ void SdlBackend::stop() {
   SDL_Quit();
 }
 
+namespace {
+
+// The moment the millisecond clock reads 0.
+std::chrono::steady_clock::time_point clockBase() {
+  static const std::chrono::steady_clock::time_point base = std::chrono::steady_clock::now();
+  return base;
+}
+
+}  // namespace
+
 uint32_t SdlBackend::millis() {
   using namespace std::chrono;
-  static const steady_clock::time_point base = steady_clock::now();
-  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - base).count());
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - clockBase()).count());
 }
 
 void SdlBackend::sleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+// One sleep to a tenth of a millisecond into the target millisecond, so the clock reads the
+// target when it ends, early or late as the system's timer is.
+void SdlBackend::sleepUntil(uint32_t target) {
+  using namespace std::chrono;
+  const auto since = duration_cast<milliseconds>(steady_clock::now() - clockBase());
+  const int32_t ahead = static_cast<int32_t>(target - static_cast<uint32_t>(since.count()));
+  if (ahead <= 0) return;
+  std::this_thread::sleep_until(clockBase() + since + milliseconds(ahead) + microseconds(100));
+}
 
 void SdlBackend::yieldCpu() { sched_yield(); }
 

@@ -14,6 +14,7 @@ class Backend {
   virtual ~Backend() = default;
   virtual uint32_t millis() = 0;
   virtual void sleepMs(uint32_t ms) = 0;
+  virtual void sleepUntil(uint32_t target) = 0;
   virtual void yieldCpu() = 0;
   virtual uint32_t unixSeconds() = 0;
 

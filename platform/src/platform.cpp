@@ -84,6 +84,7 @@ void logEvent(const char* line) {
 
 uint32_t millis() { return detail::current().millis(); }
 void sleepMs(uint32_t ms) { detail::current().sleepMs(ms); }
+void sleepUntil(uint32_t target) { detail::current().sleepUntil(target); }
 void yieldCpu() { detail::current().yieldCpu(); }
 uint32_t unixSeconds() { return detail::current().unixSeconds(); }
 
