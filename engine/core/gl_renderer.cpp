@@ -114,6 +114,25 @@ const char* const kUniformNames[kUniforms] = {
     "uSelfLight", "uLightColor", "uBlend", "uAlphaTest", "uColorKey", "uKeyColor", "uFog",
     "uFogColor", "uFogRange"};
 
+// The triangles of a mesh part whose file gives normals, as indices into its own vertices
+// (from `base` on); a triangle naming a vertex the part lacks is left out.
+void indexPart(const formats::MeshPart& part, uint32_t base, std::vector<DrawVertex>& vertices,
+               std::vector<uint32_t>& indices) {
+  const size_t n = part.positions.size() / 3;
+  for (size_t i = 0; i < n; ++i) {
+    DrawVertex v{part.positions[i * 3], part.positions[i * 3 + 1], part.positions[i * 3 + 2],
+                 part.normals[i * 3], part.normals[i * 3 + 1], part.normals[i * 3 + 2], 0, 0, 1, 1, 1, 1};
+    if (!part.uvs.empty()) v.u = part.uvs[i * 2], v.v = part.uvs[i * 2 + 1];
+    if (!part.colors.empty())
+      v.r = part.colors[i * 4], v.g = part.colors[i * 4 + 1], v.b = part.colors[i * 4 + 2], v.a = part.colors[i * 4 + 3];
+    vertices.push_back(v);
+  }
+  for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+    if (part.indices[t] >= n || part.indices[t + 1] >= n || part.indices[t + 2] >= n) continue;
+    for (int k = 0; k < 3; ++k) indices.push_back(base + part.indices[t + k]);
+  }
+}
+
 // The triangles of a mesh part as drawn, three vertices each: the file's normals, or the
 // face's own where it has none; `positions` are the part's own or its vertex-animated ones.
 void expandPart(const formats::MeshPart& part, const float* positions, std::vector<DrawVertex>& out) {
@@ -265,25 +284,37 @@ class GlRenderer final : public Renderer {
 
   bool drawsPixels() const override { return true; }
 
-  // The model's vertices go to one static buffer, each mesh part a range of triangles.
+  // The model's vertices go to one static buffer and its triangles to one index buffer,
+  // each mesh part a range of indices; parts without normals have three vertices a face.
   void modelLoaded(const std::shared_ptr<ModelData>& model) override {
     if (!context_ || !model || models_.count(model.get())) return;
     ModelBuffer b;
     b.owner = model;
     std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
     for (const auto& mesh : model->model.meshes) {
       auto& ranges = b.parts.emplace_back();
       for (const auto& part : mesh.parts) {
-        const size_t first = vertices.size();
-        expandPart(part, part.positions.data(), vertices);
-        ranges.push_back({GLint(first), GLsizei(vertices.size() - first)});
+        const size_t first = indices.size();
+        const uint32_t base = uint32_t(vertices.size());
+        if (part.normals.empty()) {
+          expandPart(part, part.positions.data(), vertices);
+          for (uint32_t i = base; i < vertices.size(); ++i) indices.push_back(i);
+        } else {
+          indexPart(part, base, vertices, indices);
+        }
+        ranges.push_back({GLint(first), GLsizei(indices.size() - first)});
       }
     }
     glGenVertexArrays(1, &b.vao);
     glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ebo);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     describeVertices();
     glBindVertexArray(0);
@@ -387,7 +418,8 @@ class GlRenderer final : public Renderer {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    glBlitFramebuffer(0, 0, w_, h_, rx, ry, rx + rw, ry + rh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, w_, h_, rx, ry, rx + rw, ry + rh, GL_COLOR_BUFFER_BIT,
+                      rw == w_ && rh == h_ ? GL_NEAREST : GL_LINEAR);  // the same picture at 1:1
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
     dropUnused();
@@ -426,12 +458,12 @@ class GlRenderer final : public Renderer {
     std::weak_ptr<const Texture> owner;
   };
   struct Range {
-    GLint first = 0;
+    GLint first = 0;  // first index
     GLsizei count = 0;
   };
   struct ModelBuffer {
-    GLuint vao = 0, vbo = 0;
-    std::vector<std::vector<Range>> parts;  // per mesh, per part
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<std::vector<Range>> parts;  // per mesh, per part: its indices
     std::weak_ptr<const ModelData> owner;
   };
   // Where a call's vertices lie this frame.
@@ -482,7 +514,7 @@ class GlRenderer final : public Renderer {
         const ModelBuffer* b = bufferFor(c);
         if (!b) continue;
         const Range& r = b->parts[size_t(c.mesh)][size_t(c.part)];
-        at = {b->vao, r.first, r.count, 0, false};
+        at = {b->vao, 0, r.count, size_t(r.first), true};
       }
     }
     // Animated parts follow the waves.
@@ -525,6 +557,7 @@ class GlRenderer final : public Renderer {
 
   void deleteModelBuffer(ModelBuffer& b) {
     glDeleteBuffers(1, &b.vbo);
+    glDeleteBuffers(1, &b.ebo);
     glDeleteVertexArrays(1, &b.vao);
     if (boundVao_ == b.vao) boundVao_ = 0;
     b = ModelBuffer{};
