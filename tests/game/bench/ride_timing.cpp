@@ -1,14 +1,18 @@
 // The ride benchmark's timer: linked into a copy of the host program, it wraps the host's
 // logic pass, draw pass and page flip (the linker's --wrap) and times each in the ticks in
-// which the game controller is in a ride state. At the exit it writes, in microseconds per
-// tick, the mean and the median of the logic pass and of the draw pass (the flip included)
-// to stderr and to ridebench.txt.
+// which the game controller is in a ride state. Before the first draw pass it times the
+// floor of the machine: bare frames (a clear, the loading picture over the whole target, a
+// flip) on the same renderer. At the exit it writes, in microseconds per tick, the mean and
+// the median of the logic pass, of the draw pass (the flip included) and of both, the ticks
+// drawn, and each median's ratio to the bare frame and to the 33 ms tick, to stderr and to
+// ridebench.txt.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "enginebind/vxunit.h"
 #include "game/game_types.h"
 #include "host/hoststate.h"
 #include "plugin/objbase.h"
@@ -25,9 +29,13 @@ using Clock = std::chrono::steady_clock;
 
 // Ticks to skip at the start of a ride, while its first loads settle.
 constexpr int kWarmUpTicks = 60;
+// Bare frames timed for the floor, after a few untimed ones.
+constexpr int kFloorFrames = 100, kFloorWarmUp = 10;
+constexpr double kTickUs = 33000;
 
 struct Timings {
-  std::vector<double> logic, draw;
+  std::vector<double> logic, draw, both, floor;  // both: logic plus draw of the drawn ticks
+  double tickLogicUs = 0;
   int rideTicks = 0;
   bool inRide = false;       // the last logic pass ended in a ride state
   bool drawPending = false;  // a timed draw pass still waits for its flip
@@ -50,7 +58,14 @@ double microseconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-void summary(const char* what, std::vector<double> v, FILE* out) {
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The figures of one pass, with its median against the bare frame and the tick.
+void summary(const char* what, std::vector<double> v, double floorUs, FILE* out) {
   if (v.empty()) {
     std::fprintf(out, "%s: no ride ticks\n", what);
     return;
@@ -58,18 +73,41 @@ void summary(const char* what, std::vector<double> v, FILE* out) {
   double sum = 0;
   for (double x : v) sum += x;
   std::sort(v.begin(), v.end());
-  std::fprintf(out, "%s: %zu ticks, mean %.1f us, median %.1f us, 90th %.1f us\n", what,
-               v.size(), sum / v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
+  const double mid = v[v.size() / 2];
+  std::fprintf(out, "%s: %zu ticks, mean %.1f us, median %.1f us, 90th %.1f us", what, v.size(),
+               sum / v.size(), mid, v[v.size() * 9 / 10]);
+  if (floorUs > 0) std::fprintf(out, "; median %.2f bare frames", mid / floorUs);
+  std::fprintf(out, ", %.2f%% of the tick\n", 100.0 * mid / kTickUs);
 }
 
 void report() {
   const Timings& t = timings();
+  const double floorUs = median(t.floor);
   for (FILE* out : {stderr, std::fopen("ridebench.txt", "w")}) {
     if (!out) continue;
-    summary("ride logic pass", t.logic, out);
-    summary("ride draw pass", t.draw, out);
+    std::fprintf(out, "bare frame (clear, full-target picture, flip): %zu frames, median %.1f us, %.2f%% of the tick\n",
+                 t.floor.size(), floorUs, 100.0 * floorUs / kTickUs);
+    summary("ride logic pass", t.logic, floorUs, out);
+    summary("ride draw pass", t.draw, floorUs, out);
+    summary("ride logic + draw (drawn ticks)", t.both, floorUs, out);
+    std::fprintf(out, "ride ticks drawn: %zu of %zu\n", t.draw.size(), t.logic.size());
     if (out != stderr) std::fclose(out);
   }
+}
+
+// Bare frames on the renderer the game uses: what a frame costs this machine at the least.
+void timeFloor() {
+  Timings& t = timings();
+  char picture[] = "Loading.bmp";
+  vxCall(VX_LoadBkg, 1, picture);
+  for (int i = 0; i < kFloorWarmUp + kFloorFrames; ++i) {
+    const auto start = Clock::now();
+    vxCall(VX_ClearRGB, 0.0f, 0.0f, 0.0f);
+    vxCall(VX_DrawBkg, 1, 0, 0);
+    __real__ZN4host2PFEv();
+    if (i >= kFloorWarmUp) t.floor.push_back(microseconds(start, Clock::now()));
+  }
+  vxCall(VX_EraseBkg, 1);
 }
 
 }  // namespace
@@ -85,11 +123,14 @@ void __wrap__ZN4host8DoLogicsEv() {
   const auto end = Clock::now();
   t.inRide = rideState();
   t.rideTicks = t.inRide ? t.rideTicks + 1 : 0;
-  if (t.inRide && t.rideTicks > kWarmUpTicks) t.logic.push_back(microseconds(start, end));
+  t.tickLogicUs = microseconds(start, end);
+  if (t.inRide && t.rideTicks > kWarmUpTicks) t.logic.push_back(t.tickLogicUs);
 }
 
 void __wrap__ZN4host7DoDrawsEv() {
   Timings& t = timings();
+  static const bool floorTimed = (timeFloor(), true);
+  (void)floorTimed;
   const auto start = Clock::now();
   __real__ZN4host7DoDrawsEv();
   t.drawUs = microseconds(start, Clock::now());
@@ -100,7 +141,10 @@ void __wrap__ZN4host2PFEv() {
   Timings& t = timings();
   const auto start = Clock::now();
   __real__ZN4host2PFEv();
-  if (t.drawPending) t.draw.push_back(t.drawUs + microseconds(start, Clock::now()));
+  if (t.drawPending) {
+    t.draw.push_back(t.drawUs + microseconds(start, Clock::now()));
+    t.both.push_back(t.tickLogicUs + t.draw.back());
+  }
   t.drawPending = false;
 }
 
