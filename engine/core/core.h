@@ -159,6 +159,9 @@ struct Core {
   glm::vec3 lightColor{1};
 
   std::vector<Item> queue;
+  // The lists of cleared items, kept for the next adds so that an add allocates nothing.
+  std::vector<std::vector<MaterialSnapshot>> spareSnapshots;
+  std::vector<std::vector<glm::mat4>> spareMatrices;
   std::vector<VxRecordItem> record;
   VxFrameRecord frameRecord = {};
 };
@@ -171,7 +174,7 @@ int findOrAddMaterial(const std::string& name);
 void applyMaterialCommand(int material, const std::string& command);
 MaterialSnapshot snapshotMaterial(int id);
 glm::mat4 projection(const View& v, float nearPlane, float farPlane);  // eye to GL clip
-std::vector<glm::mat4> nodeMatrices(const ModelData& m, const Pose& pose);  // model space
+void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out);  // model space
 void recordImmediate(int code);
 // A queue item with the state every add captures; the material's state joins it.
 Item beginItem(VxRecordKind kind, int id);

@@ -107,15 +107,14 @@ int nodeByName(const formats::Model& m, const std::string& name) {
 
 }  // namespace
 
-std::vector<glm::mat4> nodeMatrices(const ModelData& m, const Pose& pose) {
-  std::vector<glm::mat4> out(m.model.nodes.size());
+void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out) {
+  out.resize(m.model.nodes.size());
   for (size_t i = 0; i < out.size(); ++i) {
     glm::mat4 local = glm::translate(glm::mat4(1), pose.t[i]) * glm::mat4_cast(pose.r[i]) *
                       glm::scale(glm::mat4(1), pose.s[i]);
     int parent = m.model.nodes[i].parent;
     out[i] = parent >= 0 ? out[parent] * local : local;
   }
-  return out;
 }
 
 }  // namespace vx
@@ -174,7 +173,8 @@ VORLIX_EXPORT int VX_LoadObject(int id, char* file) {
   }
   // The box of every vertex under its node's rest transform.
   Pose rest = restPose(*data);
-  auto nodes = nodeMatrices(*data, rest);
+  std::vector<glm::mat4> nodes;
+  nodeMatrices(*data, rest, nodes);
   bool any = false;
   for (size_t n = 0; n < data->model.nodes.size(); ++n) {
     int mesh = data->model.nodes[n].mesh;

@@ -30,6 +30,10 @@ Item beginItem(VxRecordKind kind, int id) {
     if (c.states[s]) it.states |= 1 << s;
   it.blendState = c.states[8] ? int(c.stateValues[8]) : 0;
   it.lightColor = c.lightColor;
+  if (!c.spareSnapshots.empty()) {
+    it.materials = std::move(c.spareSnapshots.back());
+    c.spareSnapshots.pop_back();
+  }
   return it;
 }
 
@@ -113,7 +117,20 @@ void spriteEyeCorners(const Item& it, glm::vec3 out[4]) {
 
 using namespace vx;
 
-VORLIX_EXPORT void VX_ClearObjects() { core().queue.clear(); }
+VORLIX_EXPORT void VX_ClearObjects() {
+  Core& c = core();
+  for (Item& it : c.queue) {
+    if (it.materials.capacity()) {
+      it.materials.clear();
+      c.spareSnapshots.push_back(std::move(it.materials));
+    }
+    if (it.nodeMatrices.capacity()) {
+      it.nodeMatrices.clear();
+      c.spareMatrices.push_back(std::move(it.nodeMatrices));
+    }
+  }
+  c.queue.clear();
+}
 
 VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, float ay, float az,
                                float scale) {
@@ -137,7 +154,11 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
   Item it = beginItem(VXR_OBJECT, id);
   it.world = objectTransform(it, {x, y, z}, {ax, ay, az}, scale);
   it.model = o.model;
-  it.nodeMatrices = nodeMatrices(*o.model, o.pose);
+  if (!c.spareMatrices.empty()) {
+    it.nodeMatrices = std::move(c.spareMatrices.back());
+    c.spareMatrices.pop_back();
+  }
+  nodeMatrices(*o.model, o.pose, it.nodeMatrices);
   bool animated = false;
   for (const auto& p : o.pose.meshPositions) animated = animated || !p.empty();
   if (animated) it.meshPositions = std::make_shared<std::vector<std::vector<float>>>(o.pose.meshPositions);

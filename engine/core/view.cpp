@@ -44,8 +44,19 @@ void setForward(glm::vec3 forward) {
 
 // Eye space (x right, y down, z forward) to GL clip space, for the captured view: the
 // horizontal field of view with a fixed 4:3 aspect, magnified by the zoom.
+namespace {
+
+// tan(fov / 2) of the last field of view asked for: adds and draws ask for the same one.
+float halfTan(float fov) {
+  static float lastFov = 0, lastTan = std::tan(std::clamp(0.0f, 0.01f, 3.1f) / 2);
+  if (fov != lastFov) lastFov = fov, lastTan = std::tan(std::clamp(fov, 0.01f, 3.1f) / 2);
+  return lastTan;
+}
+
+}  // namespace
+
 glm::mat4 projection(const View& v, float n, float f) {
-  float t = std::tan(std::clamp(v.fov, 0.01f, 3.1f) / 2);
+  float t = halfTan(v.fov);
   float sx = v.zoom.x / t, sy = v.zoom.y / (t * 0.75f);
   glm::mat4 p(0);
   p[0][0] = sx;
@@ -57,7 +68,7 @@ glm::mat4 projection(const View& v, float n, float f) {
 }
 
 bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel) {
-  float t = std::tan(std::clamp(v.fov, 0.01f, 3.1f) / 2);
+  float t = halfTan(v.fov);
   float sx = v.zoom.x / t, sy = v.zoom.y / (t * 0.75f);
   float z = std::max(eye.z, 1e-4f);
   pixel.x = v.viewport.x + (1 + sx * eye.x / z) / 2 * v.viewport.z;

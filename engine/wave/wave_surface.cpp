@@ -154,9 +154,28 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
   bool found = false;
   float bestY = 0.0f, bestRow = 0.0f, bestSkirtPitch = 0.0f;
   bool bestOnSkirt = false;
+  // pointAt(cc, i) for each whole row i, computed as pointAt does, with the two column
+  // points of each row taken once (row r0 + 1 of one step is row r0 of the next).
+  const float ccc = clampIndex(cc, float(columns_ - 1));
+  const int c0 = std::min(int(ccc), columns_ - 2), c1 = c0 + 1;
+  const float fc = ccc - float(c0);
+  int keptRow = -1;
+  ProfilePoint keptA{}, keptB{};
+  auto rowPointAt = [&](int i) {
+    const float rr = clampIndex(float(i), float(rows - 1));
+    const int r0 = std::min(int(rr), rows - 2);
+    const float fr = rr - float(r0);
+    ProfilePoint a0 = r0 == keptRow ? keptA : rowPoint(c0, r0, scale_);
+    ProfilePoint b0 = r0 == keptRow ? keptB : rowPoint(c1, r0, scale_);
+    ProfilePoint a1 = rowPoint(c0, r0 + 1, scale_), b1 = rowPoint(c1, r0 + 1, scale_);
+    keptRow = r0 + 1, keptA = a1, keptB = b1;
+    ProfilePoint a{lerp(a0.z, a1.z, fr), lerp(a0.y, a1.y, fr)};
+    ProfilePoint b{lerp(b0.z, b1.z, fr), lerp(b0.y, b1.y, fr)};
+    return ProfilePoint{lerp(a.z, b.z, fc), lerp(a.y, b.y, fc)};
+  };
   ProfilePoint prev{skirtZ_, 0.0f};
   for (int i = 0; i <= rows; ++i) {
-    ProfilePoint next = i < rows ? pointAt(cc, float(i), scale_) : ProfilePoint{-skirtZ_, 0.0f};
+    ProfilePoint next = i < rows ? rowPointAt(i) : ProfilePoint{-skirtZ_, 0.0f};
     float lo = std::min(prev.z, next.z), hi = std::max(prev.z, next.z);
     if (z >= lo && z <= hi) {
       float f = hi > lo ? (z - prev.z) / (next.z - prev.z) : 0.0f;
