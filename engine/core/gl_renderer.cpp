@@ -415,8 +415,10 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (rw != dw || rh != dh) {  // the letterbox bars; a 4:3 window is covered by the picture
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
     glBlitFramebuffer(0, 0, w_, h_, rx, ry, rx + rw, ry + rh, GL_COLOR_BUFFER_BIT,
                       rw == w_ && rh == h_ ? GL_NEAREST : GL_LINEAR);  // the same picture at 1:1
