@@ -370,3 +370,47 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
   EXPECT_GT(over.count(120, 160, 520, 320, red), 1500) << "no game-over words";
   EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, dark)) << "no sign behind the words";
 }
+
+// The practice rider (orange suit) and its board (its red and blue deck) in one piece: the
+// suit is seen, and the deck lies right by it.
+void expectRiderInOnePiece(const Picture& p, const std::string& what) {
+  const auto suit = [](const uint8_t* c) { return c[0] > 170 && c[1] > 70 && c[1] < 170 && c[2] < 80; };
+  const auto deck = [](const uint8_t* c) {
+    return (c[0] > 150 && c[1] < 90 && c[2] < 140) || (c[2] > 150 && c[0] < 110 && c[1] < 130);
+  };
+  int x0 = p.width, y0 = p.height, x1 = 0, y1 = 0, seen = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (suit(p.at(x, y))) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y), ++seen;
+  ASSERT_GT(seen, 400) << what << ": no rider";
+  EXPECT_GT(p.count(x0 - 30, y0 - 30, x1 + 30, y1 + 30, deck), 100) << what << ": no board by the rider";
+  EXPECT_LT(x1 - x0, 420) << what << ": the rider spread over the screen";
+}
+
+// The practice ride (from tick 569): left turns the rider up the face (tick 600 to 625) and
+// over the lip. Then left with fire 1 spins it in the air and it lands the spin; or left with
+// fire 2 rolls it over and it wipes out.
+std::string overTheLip(int fireKey) {
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
+  for (int at : {200, 400, 530}) script += tapAt(at, kEnter);
+  const int end = fireKey == 0x11 ? 700 : 690;
+  return script + "@600 key 37 down\n@625 key 37 up\n@660 key 37 down\n@660 key " + std::to_string(fireKey) +
+         " down\n@" + std::to_string(end) + " key 37 up\n@" + std::to_string(end) + " key " +
+         std::to_string(fireKey) + " up\n@760 window close\n";
+}
+
+TEST_F(ScreenshotTour, PracticeRiderSpinsInTheAirAndLandsInOnePiece) {
+  play(overTheLip(0x11), {atTick(668, "tour_air_trick.png", kPracticeRide),
+                          atTick(692, "tour_landing.png", kPracticeRide)});
+  if (HasFailure()) return;
+  expectRiderInOnePiece(shot("tour_air_trick.png"), "in the air");
+  const Picture& landing = shot("tour_landing.png");
+  expectRiderInOnePiece(landing, "landing");
+  EXPECT_GT(landing.count(180, 420, 460, 465, white), 150) << "no trick message";
+}
+
+TEST_F(ScreenshotTour, PracticeRiderRolledOverWipesOutInOnePiece) {
+  play(overTheLip(0x10), {atTick(698, "tour_wipe_out.png", kPracticeRide)});
+  if (HasFailure()) return;
+  expectRiderInOnePiece(shot("tour_wipe_out.png"), "wiping out");
+}
