@@ -1,4 +1,6 @@
 // objects.lst as text: entry lines, comments and the end mark.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <strings.h>
 
@@ -29,10 +31,13 @@ ObjectList parseObjectList(const std::string& text) {
     if (blank(line)) continue;
     ProtoLine entry;
     char name[256] = {};
-    int consumed = 0;
-    // The name runs to the next white space, so a blank must stand before the comma.
-    if (std::sscanf(line.c_str(), "%d , %255s , %d%n", &entry.number, name, &entry.kind,
-                    &consumed) == 3) {
+    long long number = 0, kind = 0;
+    // The name runs to the next white space, so a blank must stand before the comma. The
+    // numbers are read wide and held to the range of an int, so a huge one stays huge (and
+    // is refused as a prototype number) instead of overflowing.
+    if (std::sscanf(line.c_str(), "%lld , %255s , %lld", &number, name, &kind) == 3) {
+      entry.number = static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
+      entry.kind = static_cast<int>(std::clamp<long long>(kind, INT32_MIN, INT32_MAX));
       entry.name = name;
       entry.line = lineNo;
       list.entries.push_back(entry);

@@ -82,6 +82,8 @@ TEST_F(Loader, LinesThatGiveNoPrototypeAreRefusedAndTheListGoesOn) {
                              "outside 0 to 49)"},
       {"2147483647 , probe.dll , 3", "objects.lst line 2 refused: probe.dll (prototype number "
                                      "2147483647 outside 0 to 49)"},
+      {"99999999999999 , probe.dll , 3", "objects.lst line 2 refused: probe.dll (prototype "
+                                         "number 2147483647 outside 0 to 49)"},
       {"4 , noproc.dll , 3", "objects.lst line 2 refused: noproc.dll (no plug-in: it lacks "
                              "vStart)"},
       {"4 , VX.DLL , 3", "objects.lst line 2 refused: VX.DLL (no plug-in: it lacks "},
