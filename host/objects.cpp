@@ -2,6 +2,7 @@
 // draw passes.
 #include "host/objects.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "enginebind/vxunit.h"
@@ -26,18 +27,24 @@ struct Table {
   GONAD* entries;
   bool* reserved;  // entries chosen by a spawn whose vStart has not yet returned
   int size;
+  // One past the highest entry a spawn ever filled: every entry from there on is empty
+  // (only a spawn gives an entry an object), so a search for an object stops there.
+  int* filled;
 };
 
 bool reservedNormal[kNormalEntries] = {};
 bool reservedWeapon[kWeaponEntries] = {};
 bool reservedGlowie[kGlowieEntries] = {};
+int filledNormal = 0;
+int filledWeapon = 0;
+int filledGlowie = 0;
 
 Table tableOf(int kind) {
   switch (kind) {
-    case KIND_NORMAL: return {Normal, reservedNormal, kNormalEntries};
-    case KIND_WEAPON: return {Weapon, reservedWeapon, kWeaponEntries};
-    case KIND_GLOWIE: return {Glowie, reservedGlowie, kGlowieEntries};
-    default: return {nullptr, nullptr, 0};
+    case KIND_NORMAL: return {Normal, reservedNormal, kNormalEntries, &filledNormal};
+    case KIND_WEAPON: return {Weapon, reservedWeapon, kWeaponEntries, &filledWeapon};
+    case KIND_GLOWIE: return {Glowie, reservedGlowie, kGlowieEntries, &filledGlowie};
+    default: return {nullptr, nullptr, 0, nullptr};
   }
 }
 
@@ -108,6 +115,7 @@ void* vSpawnObject(int type, float x, float y, float z, void* param) {
   GONAD& entry = table.entries[index];
   entry.Name = proto.Name;
   entry.Instance = instance;
+  *table.filled = std::max(*table.filled, index + 1);
   entry.vMain = proto.vMain;
   entry.vSendInfo = proto.vSendInfo;
   entry.vDestroy = proto.vDestroy;
@@ -119,7 +127,7 @@ void vKillObject(void* object) {
   if (!object) return;
   for (int kind = KIND_NORMAL; kind <= KIND_GLOWIE; ++kind) {
     const Table t = tableOf(kind);
-    for (int i = 0; i < t.size; ++i)
+    for (int i = 0; i < *t.filled; ++i)
       if (t.entries[i].Instance == object) {
         t.entries[i].Kill = 1;
         return;
