@@ -97,7 +97,7 @@ void* LoadDLL(const char* name, Object& proto, vInitDllFn& initDll, std::string&
     HBLOCK("extract dll");
     const std::optional<std::vector<uint8_t>> bytes = readPlugin(name, refusal);
     if (!bytes) return nullptr;
-    if (!plat::writeFileAtomic(copy, bytes->data(), bytes->size())) {
+    if (!plat::writeScratchFile(copy, bytes->data(), bytes->size())) {
       vDOUT("*Can't write file: [%s]", copy.c_str());
       crashExit(BadExit);
     }

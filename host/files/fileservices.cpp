@@ -2,6 +2,7 @@
 // vFileExists, the failure path of every lookup, and the engine's file callback.
 #include "host/files/fileservices.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -122,7 +123,9 @@ std::string copyToTemp(const char* name) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
   // A plug-in copy in use is never written over: it counts as a file that cannot be written.
-  if (isLoadedTempFile(target) || !file.writetofile(target.c_str())) {
+  // The copy is scratch (removed at exit, swept at the next start): it is not synced.
+  const size_t size = static_cast<size_t>(std::max(file.size(), 0L));
+  if (isLoadedTempFile(target) || !plat::writeScratchFile(target, file.data(), size)) {
     vDOUT("*Can't write file: [%s]", target.c_str());
     VorlixExit();
     return "";

@@ -37,6 +37,9 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // Writes `bytes` to a fresh file beside `path` and renames it into place, so the old file
 // stays whole until the new one is complete. False on any failure.
 bool writeFileAtomic(const std::string& path, const void* bytes, size_t size);
+// The same for a scratch file that nothing needs after the run (the copies in temp/): the
+// bytes are not synced to the disk before the rename.
+bool writeScratchFile(const std::string& path, const void* bytes, size_t size);
 
 // Removes the fresh files that writeFileAtomic leaves in `dir` when the process that wrote
 // them was killed before its rename ("<name>.new<pid>" of a process that no longer runs);

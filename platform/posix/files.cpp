@@ -146,18 +146,32 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
   return bytes;
 }
 
-bool writeFileAtomic(const std::string& path, const void* bytes, size_t size) {
+namespace {
+
+// A fresh file beside `path`, renamed into place once complete; `sync` puts its bytes on
+// the disk before the rename.
+bool writeThroughFreshFile(const std::string& path, const void* bytes, size_t size, bool sync) {
   std::string temp = path + ".new" + std::to_string(::getpid());
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
   // An empty file writes nothing: fwrite must not see the null pointer an empty buffer has.
   bool ok = size == 0 || std::fwrite(bytes, 1, size, f) == size;
   ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(::fileno(f)) == 0) && ok;
+  if (sync) ok = (::fsync(::fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
   std::remove(temp.c_str());
   return false;
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& path, const void* bytes, size_t size) {
+  return writeThroughFreshFile(path, bytes, size, true);
+}
+
+bool writeScratchFile(const std::string& path, const void* bytes, size_t size) {
+  return writeThroughFreshFile(path, bytes, size, false);
 }
 
 std::vector<std::string> removeAtomicLeftovers(const std::string& dir) {
