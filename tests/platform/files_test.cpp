@@ -82,20 +82,25 @@ TEST_F(Files, TextReadsTranslateCrLfAndBinaryReadsDoNot) {
   EXPECT_FALSE(plat::readFile(dir_.file("Data")));  // a folder is no file
 }
 
+// The durable write (config, saves) and the scratch write (temp/) differ only in the sync.
 TEST_F(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-  std::string path = dir_.file("vorlix.cfg");
-  ASSERT_TRUE(plat::writeFileAtomic(path, "first", 5));
-  ASSERT_TRUE(plat::writeFileAtomic(path, "second", 6));
-  EXPECT_EQ(dir_.read("vorlix.cfg"), "second");
-  int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir_.path()))
-    entries += e.path().filename().string().rfind("vorlix.cfg", 0) == 0;
-  EXPECT_EQ(entries, 1);
-  EXPECT_FALSE(plat::writeFileAtomic(dir_.file("no/such/folder/x"), "x", 1));
-  // An empty file, as an empty buffer holds it (no storage at all), is written empty.
-  const std::vector<uint8_t> none;
-  ASSERT_TRUE(plat::writeFileAtomic(path, none.data(), none.size()));
-  EXPECT_EQ(dir_.read("vorlix.cfg"), "");
+  using Writer = bool (*)(const std::string&, const void*, size_t);
+  for (Writer write : {&plat::writeFileAtomic, &plat::writeScratchFile}) {
+    SCOPED_TRACE(write == &plat::writeFileAtomic ? "durable" : "scratch");
+    std::string path = dir_.file("vorlix.cfg");
+    ASSERT_TRUE(write(path, "first", 5));
+    ASSERT_TRUE(write(path, "second", 6));
+    EXPECT_EQ(dir_.read("vorlix.cfg"), "second");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir_.path()))
+      entries += e.path().filename().string().rfind("vorlix.cfg", 0) == 0;
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(write(dir_.file("no/such/folder/x"), "x", 1));
+    // An empty file, as an empty buffer holds it (no storage at all), is written empty.
+    const std::vector<uint8_t> none;
+    ASSERT_TRUE(write(path, none.data(), none.size()));
+    EXPECT_EQ(dir_.read("vorlix.cfg"), "");
+  }
 }
 
 }  // namespace
