@@ -125,14 +125,15 @@ TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlight
   EXPECT_LT(sub.count(230, kRowTop, 410, kRowTop + 40, yellow), 20);
 }
 
-TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
+TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
   // F1 on tick 20 opens the settings; the tick counter then stands still, so the way to the
   // controls screen and both pictures are timed by the clock, long after the screen opened
   // (a sanitizer build on a machine loaded by other tests has taken 20 s to reach tick 20).
   std::string script = tapAt(20, kF1);
   for (int i = 0; i < 3; ++i) script += pressAt(41000 + 400 * i, kDown);
   script += pressAt(42500, kEnter) + "@47000ms window close\n";
-  play(script, {atMillis(40000, "tour_settings.png"), atMillis(45000, "tour_controls.png")});
+  play(script, {atMillis(40000, "tour_settings.png"), atMillis(45000, "tour_controls.png"),
+                atMillis(48000, "tour_exit_screen.png")});
   if (HasFailure()) return;
 
   const Picture& settings = shot("tour_settings.png");
@@ -152,6 +153,23 @@ TEST_F(ScreenshotTour, HostSettingsAndControlsScreensAreReadable) {
   const Picture& controls = shot("tour_controls.png");
   EXPECT_GT(controls.count(163, 12, 185, 38, white), 10) << "not the controls title";
   EXPECT_GT(controls.count(405, 100, 530, 150, white), 80) << "no device names";
+
+  // Closing the window shows the host's exit screens; the first (it stands 2 s, and the clock
+  // runs on inside it): its title whole inside the screen and clear of the moon (no title
+  // pixel within 8 pixels of the disc).
+  const Picture& exit = shot("tour_exit_screen.png");
+  const auto titleWhite = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+  const auto moon = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 150 && p[2] <= 235; };
+  EXPECT_GT(exit.count(40, 30, 600, 120, titleWhite), 2000) << "no exit title";
+  EXPECT_EQ(exit.count(0, 0, 8, 480, titleWhite) + exit.count(632, 0, 640, 480, titleWhite) +
+                exit.count(0, 0, 640, 4, titleWhite), 0) << "the exit title runs off the screen";
+  int mx0 = exit.width, my0 = exit.height, mx1 = -1, my1 = -1;
+  for (int y = 3; y + 3 < exit.height; ++y)
+    for (int x = 3; x + 3 < exit.width; ++x)
+      if (exit.count(x - 3, y - 3, x + 4, y + 4, moon) == 49)
+        mx0 = std::min(mx0, x), my0 = std::min(my0, y), mx1 = std::max(mx1, x), my1 = std::max(my1, y);
+  ASSERT_GT(mx1, mx0) << "no moon on the exit screen";
+  EXPECT_EQ(exit.count(mx0 - 11, my0 - 11, mx1 + 12, my1 + 12, titleWhite), 0) << "the title runs into the moon";
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
@@ -257,12 +275,17 @@ std::string intoMode(int row) {
   return script;
 }
 
-TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
-  // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride.
+TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
+  // The shack ends near tick 227; the stage's loading screen stands 120 ticks, then the ride
+  // (from tick 319). The first beach's placement list of the test data puts a swimmer and a
+  // shark on the rider's line at once: they come into view near tick 585 (the shipped list's
+  // first obstacle would not come before the window closes).
+  game_.install(std::string(E2E_SWIMMER_SHARK_DATA) + "/k1.arcade", "k1.arcade");
   play(intoMode(1) + "@650 window close\n",
        {atTick(95, "tour_shack_difficulty.png", kShack),
         atTick(260, "tour_arcade_stage.png", kArcadeStage),
-        atTick(420, "tour_arcade_ride.png", kArcadeRide)});
+        atTick(420, "tour_arcade_ride.png", kArcadeRide),
+        atTick(591, "tour_swimmer_shark.png", kArcadeRide)});
   if (HasFailure()) return;
 
   // The shack's difficulty stage after the first fire: the chosen difficulty's name in blue
@@ -297,6 +320,21 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockAndBeach) {
   EXPECT_GT(ride.count(540, 452, 632, 474, yellow), 40) << "no beach count";
   EXPECT_GT(ride.count(5, 8, 40, 32, light), 20) << "no player label";
   EXPECT_LT(ride.count(200, 150, 440, 340, yellow), 20) << "a menu over the ride";
+
+  // The swimmer (red suit) and the shark (grey body, dark fin) on the wave just ahead of the
+  // rider (head at the left, near x 230), neither cut off at the top of the view. The
+  // swimmer's band lies above the deck (whose stripes are red too), so that a picture a few
+  // ticks late, the swimmer by the rider's head, still shows it.
+  const Picture& both = shot("tour_swimmer_shark.png");
+  const auto suitRed = [](const uint8_t* p) { return p[0] > 150 && p[1] < 80 && p[2] < 80; };
+  const auto sharkGrey = [](const uint8_t* p) {
+    return p[0] > 80 && p[0] < 150 && std::abs(p[0] - p[1]) < 20 && p[2] >= p[1] - 5 && p[2] - p[1] < 25;
+  };
+  const auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 70 && p[1] < 170 && p[2] < 80; };
+  EXPECT_GT(both.count(0, 60, 300, 195, suitRed), 500) << "no swimmer ahead of the rider";
+  EXPECT_GT(both.count(0, 60, 300, 320, sharkGrey), 1000) << "no shark ahead of the rider";
+  EXPECT_LT(both.count(0, 0, 640, 40, sharkGrey), 200) << "the shark at the top edge of the view";
+  EXPECT_GT(both.count(200, 120, 480, 260, orange), 2000) << "no rider";
 }
 
 TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
