@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/formats/image.h"
+#include "engine/formats/model.h"
 #include "menuhost/shack_angles.h"
 #include "menuhost/shack_tables.h"
 #include "tests/assets/dataset.h"
@@ -333,6 +334,106 @@ TEST_F(Look, ExitScreensFillTheScreen) {
     vx().VX_DrawBkg(0, 0, 0);
     const vx::formats::Image im = shoot(std::string(name).substr(0, 7));
     EXPECT_LT(share(im, 0, 0, 640, 480, background), 0.001) << name;
+  }
+  EXPECT_EQ(errors(), "");
+}
+
+// The water thrown into the air (spray drops and crest particles, the splash sheet, froth
+// patches and the catch-wave's breakers), drawn large with the shipped filtering (bilinear
+// and mipmapped): every sprite is round, its alpha falls to 0 before the rim of its quad, so
+// no edge of the quad shows, and it has no texel squares (neighbouring pixels change
+// gently).
+TEST_F(Look, WaterSpritesAreSoftAndRoundWithoutEdgesOrTexelSquares) {
+  vx().VX_Disable(6);  // what BILINEAR does
+  vx().VX_Enable(22);  // MIPMAP
+  vx().VX_SetCameraVector(0, 0, -100, 0, 0, 0);
+  struct Sprite {
+    const char* material;
+    float w, h;
+    bool round;  // a sheet of cells or a band is not one disc
+  };
+  for (const Sprite& sp : {Sprite{"spray_01", 40, 40, true}, Sprite{"spray_02", 40, 40, true},
+                           Sprite{"spray_03", 40, 40, true}, Sprite{"spray_04", 40, 40, true},
+                           Sprite{"froth", 40, 40, true}, Sprite{"splash_01", 60, 60, false},
+                           Sprite{"breakers", 80, 20, false}}) {
+    SCOPED_TRACE(sp.material);
+    vx().VX_ClearObjects();
+    vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);
+    vx().VX_AddSprite(vx().VX_GetMatNum(s(sp.material)), 0, 0, 0, 0, 0, sp.w, sp.h, 0, 1.0f);
+    const vx::formats::Image im = shoot(std::string("sprite_") + sp.material);
+    const VxFrameRecord* r = vx().VXTEST_FrameRecord();
+    ASSERT_EQ(r->itemCount, 1);
+    const float(&c)[4][2] = r->items[0].corners;
+    const int x0 = int(std::ceil(c[0][0])), y0 = int(std::ceil(c[0][1]));
+    const int x1 = int(c[2][0]), y1 = int(c[2][1]);
+    ASSERT_GT(x1 - x0, 100);
+    auto px = [&](int x, int y) {
+      const uint8_t* p = &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
+      return Rgb{p[0], p[1], p[2]};
+    };
+    const auto near = [](Rgb c) { return c.r > 230 && c.g < 24 && c.b > 230; };
+    // The quad's rim: a band of 3 pixels inside its border is the background.
+    const int band = 3;
+    EXPECT_GT(share(im, x0, y0, x1, y0 + band, near), 0.99) << "top edge";
+    EXPECT_GT(share(im, x0, y1 - band, x1, y1, near), 0.99) << "bottom edge";
+    EXPECT_GT(share(im, x0, y0, x0 + band, y1, near), 0.99) << "left edge";
+    EXPECT_GT(share(im, x1 - band, y0, x1, y1, near), 0.99) << "right edge";
+    const int qx = (x1 - x0) / 6, qy = (y1 - y0) / 6;
+    if (sp.round) {
+      for (const auto& [cx, cy] : {std::pair{x0, y0}, {x1 - qx, y0}, {x0, y1 - qy}, {x1 - qx, y1 - qy}})
+        EXPECT_GT(share(im, cx, cy, cx + qx, cy + qy, near), 0.99) << "a corner at " << cx << "," << cy;
+    }
+    EXPECT_GT(share(im, x0, y0, x1, y1, [](Rgb c) { return c.g > 60; }), 0.03) << "nothing drawn";
+    // No texel squares: no step between neighbouring pixels larger than a gentle slope.
+    int steps = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0 + 1; x < x1; ++x) {
+        const Rgb a = px(x - 1, y), b = px(x, y);
+        steps += std::abs(a.g - b.g) > 40;
+      }
+    EXPECT_LT(steps, (x1 - x0) * (y1 - y0) / 500) << steps << " hard steps";
+  }
+  EXPECT_EQ(errors(), "");
+}
+
+// The sky walls of a box world under the ride's lighting (the light straight down, ambient
+// 0.5), seen from the middle of the box toward the open sea: the wall shows its texture at
+// full brightness, its mean colour within 15 % of the texture's.
+TEST_F(Look, SkyWallShowsItsTextureAtFullBrightness) {
+  const std::vector<uint8_t> bytes = readBytes(staged("beach_env_02.3df"));
+  vx::formats::Model model;
+  std::string error;
+  ASSERT_TRUE(vx::formats::parseModel(bytes.data(), bytes.size(), model, error)) << error;
+  double want[3] = {0, 0, 0};
+  for (const auto& m : model.materials) {
+    if (m.name != "sky_02") continue;
+    vx::formats::Image tex;
+    ASSERT_TRUE(vx::formats::decodeImage(m.png.data(), m.png.size(), tex, error)) << error;
+    for (size_t i = 0; i < tex.rgba.size(); i += 4)
+      for (int k = 0; k < 3; ++k) want[k] += tex.rgba[i + k];
+    for (double& w : want) w /= double(tex.rgba.size() / 4);
+  }
+  ASSERT_GT(want[0] + want[1] + want[2], 0) << "no sky_02 texture";
+  vx().VX_SetLightVector(0, -1, 0);
+  vx().VX_SetAmbientLight(0.5f);
+  const int world = load("beach_env_02.3df");
+  // The game draws the box world at scale 2: the wall toward -z stands 3000 away, 1280 high.
+  vx().VX_SetCameraVector(0, -600, 0, 0, -600, -3000);
+  vx().VX_AddObject(world, 0, 4, 0, 0, 0, 0, 2.0f);
+  const vx::formats::Image im = shoot("sky_wall");
+  double got[3] = {0, 0, 0};
+  int n = 0;
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 0; x < im.width; ++x) {
+      const uint8_t* p = &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
+      if (p[0] > 240 && p[1] < 16 && p[2] > 240) continue;  // beside the wall
+      for (int k = 0; k < 3; ++k) got[k] += p[k];
+      ++n;
+    }
+  ASSERT_GT(n, 640 * 480 / 3) << "the wall is not in the picture";
+  for (int k = 0; k < 3; ++k) {
+    got[k] /= n;
+    EXPECT_NEAR(got[k], want[k], want[k] * 0.15) << "channel " << k;
   }
   EXPECT_EQ(errors(), "");
 }

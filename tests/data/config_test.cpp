@@ -33,7 +33,10 @@ TEST(StartupIni, ScansToAWindowOf640By480WithSoundAndMusic) {
   EXPECT_TRUE(ini.musicOn);
   EXPECT_TRUE(ini.dsoundOn);
   EXPECT_EQ(ini.player1Device, 0);
-  EXPECT_FALSE(ini.software || ini.triple || ini.bilinearOff || ini.mipmap || ini.sound3d);
+  EXPECT_FALSE(ini.software || ini.triple || ini.mipmap || ini.sound3d);
+  // Textures are filtered (BILINEAR turns the engine's nearest-texel state off), so the sea
+  // and the spray are smooth at 640 by 480.
+  EXPECT_TRUE(ini.bilinearOff);
   EXPECT_TRUE(ini.linesMatchingManyKeywords.empty())
       << "a line taken by several keywords: \"" << ini.linesMatchingManyKeywords.front() << "\"";
 }

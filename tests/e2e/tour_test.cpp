@@ -227,6 +227,38 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
   EXPECT_FALSE(solidBlock(tricks, 0, 0, 640, 68, bright)) << "a bright disc behind the headings";
 }
 
+// A practice ride seen from each camera of F5's cycle, several pictures a camera: the rider
+// turns up the face and flies off the lip again and again, so the pictures hold the wave's
+// face and lip, and the splashes and spray of launches and landings. No picture holds a flat
+// grey block: the water thrown up is soft, not squares of smoke.
+TEST_F(ScreenshotTour, PracticeRideFromEveryCameraShowsTheWaveAndSoftWater) {
+  std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kEnter);
+  for (int at : {200, 400, 530}) script += tapAt(at, kEnter);
+  // Right turns the rider up the face of this left-running wave; held 19 ticks it points
+  // him at the lip, and he keeps climbing and leaving the lip from there.
+  script += "@600 key 39 down\n@619 key 39 up\n";
+  for (int at : {880, 1120, 1360}) script += tapAt(at, 0x74);  // F5: the next camera
+  script += "@1560 window close\n";
+  Shots shots;
+  const int ticks[4][3] = {{700, 760, 820}, {980, 1040, 1100}, {1220, 1280, 1340}, {1440, 1480, 1520}};
+  for (int cam = 0; cam < 4; ++cam)
+    for (int k = 0; k < 3; ++k)
+      shots.push_back(atTick(ticks[cam][k], "tour_ride_camera" + std::to_string(cam + 1) + "_" +
+                                                std::to_string(k + 1) + ".png", kPracticeRide));
+  play(script, shots);
+  if (HasFailure()) return;
+  // The game greys its splashes to half their colour: laid over the picture they would be a
+  // mid grey; the pale band of the sky above the horizon is lighter than that.
+  const auto flatGrey = [](const uint8_t* p) {
+    return std::abs(p[0] - p[1]) < 10 && std::abs(p[1] - p[2]) < 10 && p[0] > 90 && p[0] < 190;
+  };
+  for (const Shot& sh : shots) {
+    const Picture& pic = shot(sh.name);
+    EXPECT_GT(pic.colours(), 20) << sh.name << ": a cleared screen";
+    EXPECT_FALSE(solidBlock(pic, 0, 0, 640, 440, flatGrey)) << sh.name << ": a flat grey block";
+  }
+}
+
 TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   std::string script = tapAt(20, kDown) + tapAt(24, kDown) + tapAt(28, kDown) + tapAt(32, kEnter);
   script += tapAt(70, kEnter) + tapAt(77, 'F') + "@300 window close\n";
@@ -314,8 +346,10 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
 
   const Picture& ride = shot("tour_arcade_ride.png");
   EXPECT_GT(ride.colours(), 20) << "a cleared screen";
+  // The clock adds its red to what lies behind it: red over the sea, a pale yellow with a
+  // full red channel over the lit sky; either way its strokes are redder than anything there.
   EXPECT_GT(ride.count(270, 2, 370, 32, [](const uint8_t* p) {
-              return p[0] > 180 && p[1] < 140 && p[2] < 140;
+              return p[0] > 245 && p[0] - p[2] > 40;
             }), 40) << "no ride clock";
   EXPECT_GT(ride.count(540, 452, 632, 474, yellow), 40) << "no beach count";
   EXPECT_GT(ride.count(5, 8, 40, 32, light), 20) << "no player label";
@@ -346,6 +380,23 @@ TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
   EXPECT_GT(phase.count(0, 8, 120, 28, yellow), 60) << "no counted-waves heading";
   EXPECT_GT(phase.count(40, 28, 90, 80, white), 40) << "no counted wave scores";
   EXPECT_GT(phase.count(460, 442, 625, 465, green), 60) << "no ranking hint";
+}
+
+// The catch-wave phase while the player paddles toward the beach (Up held): the wave and
+// the water stay in view; the white of the froth trails and the hand and foot splashes covers
+// at most a quarter of the picture, even with the player come close to the camera's line.
+TEST_F(ScreenshotTour, CatchWavePaddlingKeepsTheWaveInView) {
+  std::string script = intoMode(0) + "@300 key 38 down\n@1000 window close\n";
+  Shots shots;
+  for (int at : {450, 600, 750, 900})
+    shots.push_back(atTick(at, "tour_catch_paddle_" + std::to_string(at) + ".png", kCatchWave));
+  play(script, shots);
+  if (HasFailure()) return;
+  const auto washed = [](const uint8_t* p) { return p[0] > 225 && p[1] > 225 && p[2] > 225; };
+  for (const Shot& sh : shots) {
+    const Picture& pic = shot(sh.name);
+    EXPECT_LT(pic.count(0, 0, 640, 480, washed), 640 * 480 / 4) << sh.name;
+  }
 }
 
 TEST_F(ScreenshotTour, ContestJudgesThenHeatTable) {
@@ -406,7 +457,9 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
   // The red words on the sign's dark face in the middle of the screen, whole.
   const Picture& over = shot("tour_game_over.png");
   EXPECT_GT(over.count(120, 160, 520, 320, red), 1500) << "no game-over words";
-  EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, dark)) << "no sign behind the words";
+  // The sign's face is a deep navy (20, 28, 60 as drawn, filtered).
+  const auto navy = [](const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] <= 64; };
+  EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, navy)) << "no sign behind the words";
 }
 
 // The practice rider (orange suit) and its board (its red and blue deck) in one piece: the
@@ -420,7 +473,9 @@ void expectRiderInOnePiece(const Picture& p, const std::string& what) {
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
       if (suit(p.at(x, y))) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y), ++seen;
-  ASSERT_GT(seen, 400) << what << ": no rider";
+  // The follow camera stands out at sea, so that the face and the crest show behind the
+  // rider: he takes a few hundred pixels of the frame.
+  ASSERT_GT(seen, 100) << what << ": no rider";
   EXPECT_GT(p.count(x0 - 30, y0 - 30, x1 + 30, y1 + 30, deck), 100) << what << ": no board by the rider";
   EXPECT_LT(x1 - x0, 420) << what << ": the rider spread over the screen";
 }
@@ -448,7 +503,9 @@ TEST_F(ScreenshotTour, PracticeRiderSpinsInTheAirAndLandsInOnePiece) {
 }
 
 TEST_F(ScreenshotTour, PracticeRiderRolledOverWipesOutInOnePiece) {
-  play(overTheLip(0x10), {atTick(698, "tour_wipe_out.png", kPracticeRide)});
+  // Taken as the wipe-out begins (near tick 682): later the burst of water the tumbling
+  // rider throws up covers him from the camera out at sea.
+  play(overTheLip(0x10), {atTick(686, "tour_wipe_out.png", kPracticeRide)});
   if (HasFailure()) return;
   expectRiderInOnePiece(shot("tour_wipe_out.png"), "wiping out");
 }

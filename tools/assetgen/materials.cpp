@@ -13,12 +13,14 @@ using vx::formats::MaterialCommand;
 
 // How sprites and overlays are drawn: soft-edged white things blend, lights add, markers cut
 // out. Froth adds too: its patches fade by the light they are given, down to 0, and must fade
-// into the water, not darken it. Materials the game sets itself ("stats_01" blend 2, the
+// into the water, not darken it. So does the splash, which the game greys to half its
+// colour: added, it lightens what lies behind it like thrown water, where blended it would
+// lay grey smoke over the sky. Materials the game sets itself ("stats_01" blend 2, the
 // portraits' colour key, the fonts' ambient) are left to the game.
 const std::vector<MaterialCommand> kGlobalProperties = {
     {"logo1", "blend 1"},        {"darken", "blend 1"},      {"1P", "masked 1"},
     {"2P", "masked 1"},          {"froth", "blend 5"},       {"breakers", "blend 1"},
-    {"breakers2", "blend 1"},    {"splash_01", "blend 1"},   {"wave_arrow", "masked 1"},
+    {"breakers2", "blend 1"},    {"splash_01", "blend 5"},   {"wave_arrow", "masked 1"},
     {"spray_01", "blend 1"},     {"spray_02", "blend 1"},    {"spray_03", "blend 1"},
     {"spray_04", "blend 1"},     {"bubble_01", "blend 1"},   {"light_01", "blend 5"},
     {"light_01", "ambient 100"}, {"num_d00", "blend 1"},     {"num_d25", "blend 1"},
@@ -57,6 +59,9 @@ void addMaterialFiles(std::vector<Asset>& out) {
     global.push_back({a.name.substr(0, dot), "texture " + a.name});
   }
   for (const MaterialCommand& c : kGlobalProperties) global.push_back(c);
+  // The sky walls of the box worlds light themselves: their gradient shows as painted,
+  // whatever the sun and the ambient light do to the walls.
+  for (int b = 1; b <= 8; ++b) global.push_back({"sky_0" + std::to_string(b), "ambient 100"});
   for (int n = 2; n <= 11; ++n)  // the board skins differ only in their picture
     global.push_back({std::string("board_") + (n < 10 ? "0" : "") + std::to_string(n), "ambient 30"});
   out.push_back({"global.mad", [global](const Sources&) { return text(global); }});

@@ -175,6 +175,31 @@ void paintSheet(Canvas& c, int cells, int size, const std::function<void(Canvas&
   for (int i = 0; i < cells * cells; ++i) cell(c, (i % cells) * size, (i / cells) * size, size, i);
 }
 
+// Water thrown into the air: white puffs whose alpha falls smoothly to 0 at their rim, kept
+// inside a round window of radius `window` about (wx, wy), whose outer third fades to 0 as
+// well. Seen large and filtered, such a sprite has no edge and no texel squares.
+struct Puff {
+  double x, y, r, alpha;
+};
+void paintPuffs(Canvas& c, const std::vector<Puff>& puffs, double wx, double wy, double window) {
+  const auto smooth = [](double u) {
+    const double v = std::clamp(1 - u * u, 0.0, 1.0);
+    return v * v;
+  };
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      // Full inside the window, falling to 0 over its outer third.
+      const double rim = std::clamp((window - std::hypot(px - wx, py - wy)) / (window * 0.35), 0.0, 1.0);
+      const double fall = rim * rim * (3 - 2 * rim);
+      if (fall <= 0) continue;
+      double clear = 1;  // what the puffs leave of the background
+      for (const Puff& p : puffs) clear *= 1 - p.alpha * smooth(std::hypot(px - p.x, py - p.y) / p.r);
+      const double a = (1 - clear) * fall;
+      if (a > 0) c.blend(x, y, {255, 255, 255, 255}, a);
+    }
+}
+
 // The rider each portrait shows, by portrait number (the shack's character table names the
 // portrait of each character; tamsk and pelko ride the same skin).
 const char* portraitRider(int n) {
@@ -286,7 +311,10 @@ void addPictures(std::vector<Asset>& out) {
     }, {0, 0, 0, 0}));
   out.push_back(texture("froth", 64, 64, [](Canvas& c, const Sources&) {
     Rng rng("froth");
-    for (int k = 0; k < 30; ++k) c.disc(rng.range(8, 56), rng.range(8, 56), rng.range(3, 9), {255, 255, 255, 150}, 3);
+    std::vector<Puff> puffs;
+    for (int k = 0; k < 30; ++k)
+      puffs.push_back({32 + rng.signedUnit() * 16, 32 + rng.signedUnit() * 16, rng.range(6, 12), 0.7});
+    paintPuffs(c, puffs, 32, 32, 31);
   }, {255, 255, 255, 0}));
   for (int n = 1; n <= 11; ++n)
     out.push_back(texture(numbered("board", n), 128, 256, [n](Canvas& c, const Sources&) { paintBoard(c, n); }));
@@ -364,22 +392,47 @@ void addPictures(std::vector<Asset>& out) {
   }));
   for (const char* m : {"breakers", "breakers2"})
     out.push_back(texture(m, 256, 64, [m](Canvas& c, const Sources&) {
+      // A band of white water, thick in the middle and thinning out toward both ends.
       Rng rng(m);
-      for (int k = 0; k < 160; ++k)
-        c.disc(rng.range(0, 256), 40 + rng.range(-20, 20) * rng.unit(), rng.range(3, 10), {255, 255, 255, 120}, 4);
+      std::vector<Puff> puffs;
+      for (int k = 0; k < 40; ++k) {
+        const double x = rng.range(24, 232);
+        puffs.push_back({x, 36 + rng.signedUnit() * 8, rng.range(8, 16), 0.5});
+      }
+      Canvas band(256, 64, {255, 255, 255, 0});
+      paintPuffs(band, puffs, 128, 36, 1e9);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) {
+          Color p = band.at(x, y);
+          // 0 on the two outermost rows and columns, full 24 and 10 pixels further in.
+          const double ex = (std::min(x, 255 - x) - 1.5) / 24, ey = (std::min(y, 63 - y) - 1.5) / 10;
+          p.a = static_cast<uint8_t>(p.a * std::clamp(std::min(ex, ey), 0.0, 1.0));
+          c.set(x, y, p);
+        }
     }, {255, 255, 255, 0}));
-  // Splash: sixteen 64-pixel frames on a 256 sheet, a burst that rises and falls apart.
+  // Splash: sixteen 64-pixel frames on a 256 sheet, a burst of water that rises, spreads
+  // and thins out; every frame stays inside a round window of its cell.
   out.push_back(texture("splash_01", 256, 256, [](Canvas& c, const Sources&) {
     paintSheet(c, 4, 64, [](Canvas& cc, double x, double y, double size, int i) {
       Rng rng(hashName("splash_01") + i);
       const double t = i / 15.0;
-      const double height = size * (0.2 + 0.6 * std::sin(t * kPi));
-      for (int k = 0; k < 26; ++k) {
-        const double spread = rng.signedUnit() * size * (0.15 + 0.3 * t);
+      const double height = size * (0.15 + 0.35 * std::sin(t * kPi));
+      // Drops thrown up and out, over a thin mist: the water behind shows through.
+      std::vector<Puff> puffs;
+      for (int k = 0; k < 4; ++k)
+        puffs.push_back({x + size / 2 + rng.signedUnit() * size * 0.12, y + size * 0.62 - rng.unit() * height,
+                         size * rng.range(0.16, 0.24), 0.06 * (1 - 0.5 * t)});
+      for (int k = 0; k < 30; ++k) {
+        const double spread = rng.signedUnit() * size * (0.1 + 0.25 * t);
         const double up = rng.unit() * height;
-        cc.disc(x + size / 2 + spread, y + size - 4 - up, rng.range(1.5, 4.5) * (1 - 0.5 * t),
-                {255, 255, 255, static_cast<uint8_t>(230 * (1 - 0.7 * t))}, 1.5);
+        puffs.push_back({x + size / 2 + spread, y + size * 0.62 - up, size * rng.range(0.03, 0.07),
+                         0.4 * (1 - 0.6 * t)});
       }
+      Canvas cell(static_cast<int>(size), static_cast<int>(size), {255, 255, 255, 0});
+      for (Puff& p : puffs) p.x -= x, p.y -= y;
+      paintPuffs(cell, puffs, size / 2, size / 2, size / 2 - 1);
+      for (int py = 0; py < cell.height(); ++py)
+        for (int px = 0; px < cell.width(); ++px) cc.set(static_cast<int>(x) + px, static_cast<int>(y) + py, cell.at(px, py));
     });
   }, {255, 255, 255, 0}));
   out.push_back(texture("wave_arrow", 64, 64, [](Canvas& c, const Sources&) {
@@ -397,11 +450,14 @@ void addPictures(std::vector<Asset>& out) {
       }));
 
   // --- world effects -------------------------------------------------------------------
+  // Spray drops and crest particles: a soft round cloud of a few droplets.
   for (int n = 1; n <= 4; ++n)
     out.push_back(texture(numbered("spray", n), 32, 32, [n](Canvas& c, const Sources&) {
       Rng rng(hashName("spray") + n);
-      for (int k = 0; k < 6 + 3 * n; ++k)
-        c.disc(16 + rng.signedUnit() * 10, 16 + rng.signedUnit() * 10, rng.range(1, 3.5), {255, 255, 255, 220}, 1.5);
+      std::vector<Puff> puffs{{16, 16, 11, 0.45}};
+      for (int k = 0; k < 2 + n; ++k)
+        puffs.push_back({16 + rng.signedUnit() * 6, 16 + rng.signedUnit() * 6, rng.range(4, 7), 0.5});
+      paintPuffs(c, puffs, 16, 16, 15);
     }, {255, 255, 255, 0}));
   out.push_back(texture("bubble_01", 32, 32, [](Canvas& c, const Sources&) {
     c.disc(16, 16, 13, {200, 230, 255, 60}, 1);
