@@ -156,7 +156,7 @@ TEST_F(RideView, DefaultCameraShowsTheCrestAboveTheRiderAndKeepsTheRiderInThePic
     } else {
       script = intoPractice();
     }
-    ASSERT_EQ(run(script + quitAt(1500), "RIDEVIEW_POLICY=newcomer"), 0) << dir.read("stderr.txt");
+    ASSERT_EQ(run(script + quitAt(1500), "RIDEVIEW_POLICY=newcomer"), 0) << dir.read("stderr.txt") << dir.read("crash.log");
     const std::vector<ViewTick> ticks = viewTicks();
     ASSERT_GT(ticks.size(), 1000u);
     for (const ViewTick& v : ticks) ASSERT_EQ(v.camera, 0) << "tick " << v.tick;
@@ -178,7 +178,7 @@ TEST_F(RideView, DefaultCameraShowsTheCrestAboveTheRiderAndKeepsTheRiderInThePic
 TEST_F(RideView, EveryCameraOfTheCycleShowsTheRider) {
   std::string script = intoPractice();
   for (int at : {600, 1000, 1400}) script += hold(at, "0x74", 4);
-  ASSERT_EQ(run(script + quitAt(1800), "RIDEVIEW_POLICY=newcomer"), 0) << dir.read("stderr.txt");
+  ASSERT_EQ(run(script + quitAt(1800), "RIDEVIEW_POLICY=newcomer"), 0) << dir.read("stderr.txt") << dir.read("crash.log");
   std::vector<ViewTick> byCamera[4];
   int switched = 0, last = -1;
   for (const ViewTick& v : viewTicks()) {
@@ -202,7 +202,7 @@ TEST_F(RideView, NewcomersAirsLandAtLeastHalfTheTimeWithEitherFireKey) {
     SCOPED_TRACE(std::string("fire ") + fire);
     ASSERT_EQ(run(intoPractice() + quitAt(2200),
                   std::string("RIDEVIEW_POLICY=newcomer RIDEVIEW_FIRE=") + fire), 0)
-        << dir.read("stderr.txt");
+        << dir.read("stderr.txt") << dir.read("crash.log");
     const Airs a = airs();
     EXPECT_GE(a.launched, 10);
     EXPECT_GE(2 * a.landed, a.launched) << a.landed << " of " << a.launched << " airs landed";
@@ -221,7 +221,7 @@ TEST_F(RideView, VariedPolicyClearsTheFirstArcadeBeachAtKook) {
   for (const char* policy : {"varied", "none"}) {
     SCOPED_TRACE(policy);
     ASSERT_EQ(run(script + quitAt(3200), std::string("RIDEVIEW_POLICY=") + policy), 0)
-        << dir.read("stderr.txt");
+        << dir.read("stderr.txt") << dir.read("crash.log");
     const std::vector<int> seq = only(states());
     const bool wellDone = std::find(seq.begin(), seq.end(), 49) != seq.end();
     EXPECT_EQ(wellDone, std::string(policy) == "varied");
