@@ -365,10 +365,12 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
     return p[0] > 80 && p[0] < 150 && std::abs(p[0] - p[1]) < 20 && p[2] >= p[1] - 5 && p[2] - p[1] < 25;
   };
   const auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 70 && p[1] < 170 && p[2] < 80; };
-  EXPECT_GT(both.count(0, 60, 300, 195, suitRed), 500) << "no swimmer ahead of the rider";
+  // The follow camera stands out at sea (so that the face and crest show behind the rider):
+  // the swimmer and the rider are smaller and lower in the view than from close behind.
+  EXPECT_GT(both.count(0, 60, 280, 240, suitRed), 150) << "no swimmer ahead of the rider";
   EXPECT_GT(both.count(0, 60, 300, 320, sharkGrey), 1000) << "no shark ahead of the rider";
   EXPECT_LT(both.count(0, 0, 640, 40, sharkGrey), 200) << "the shark at the top edge of the view";
-  EXPECT_GT(both.count(200, 120, 480, 260, orange), 2000) << "no rider";
+  EXPECT_GT(both.count(200, 120, 480, 260, orange), 150) << "no rider";
 }
 
 TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
