@@ -312,12 +312,20 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
   // (from tick 319). The first beach's placement list of the test data puts a swimmer and a
   // shark on the rider's line at once: they come into view near tick 585 (the shipped list's
   // first obstacle would not come before the window closes).
+  // The shack waits for the rider's spoken name on the real clock, so on a slow machine the
+  // ride starts some ticks earlier and the pair passes earlier: the pair is looked for in a
+  // picture every 15 ticks around its usual tick 591.
   game_.install(std::string(E2E_SWIMMER_SHARK_DATA) + "/k1.arcade", "k1.arcade");
-  play(intoMode(1) + "@650 window close\n",
-       {atTick(95, "tour_shack_difficulty.png", kShack),
-        atTick(260, "tour_arcade_stage.png", kArcadeStage),
-        atTick(420, "tour_arcade_ride.png", kArcadeRide),
-        atTick(591, "tour_swimmer_shark.png", kArcadeRide)});
+  Shots shots = {atTick(95, "tour_shack_difficulty.png", kShack),
+                 atTick(260, "tour_arcade_stage.png", kArcadeStage),
+                 atTick(420, "tour_arcade_ride.png", kArcadeRide),
+                 atTick(591, "tour_swimmer_shark.png", kArcadeRide)};
+  std::vector<std::string> pairShots = {"tour_swimmer_shark.png"};
+  for (int at : {516, 531, 546, 561, 576, 606, 621}) {
+    pairShots.push_back("tour_swimmer_shark_" + std::to_string(at) + ".png");
+    shots.push_back(atTick(at, pairShots.back(), kArcadeRide));
+  }
+  play(intoMode(1) + "@650 window close\n", shots);
   if (HasFailure()) return;
 
   // The shack's difficulty stage after the first fire: the chosen difficulty's name in blue
@@ -359,7 +367,6 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
   // rider (head at the left, near x 230), neither cut off at the top of the view. The
   // swimmer's band lies above the deck (whose stripes are red too), so that a picture a few
   // ticks late, the swimmer by the rider's head, still shows it.
-  const Picture& both = shot("tour_swimmer_shark.png");
   const auto suitRed = [](const uint8_t* p) { return p[0] > 150 && p[1] < 80 && p[2] < 80; };
   const auto sharkGrey = [](const uint8_t* p) {
     return p[0] > 80 && p[0] < 150 && std::abs(p[0] - p[1]) < 20 && p[2] >= p[1] - 5 && p[2] - p[1] < 25;
@@ -367,10 +374,19 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
   const auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 70 && p[1] < 170 && p[2] < 80; };
   // The follow camera stands out at sea (so that the face and crest show behind the rider):
   // the swimmer and the rider are smaller and lower in the view than from close behind.
-  EXPECT_GT(both.count(0, 60, 280, 240, suitRed), 150) << "no swimmer ahead of the rider";
-  EXPECT_GT(both.count(0, 60, 300, 320, sharkGrey), 1000) << "no shark ahead of the rider";
-  EXPECT_LT(both.count(0, 0, 640, 40, sharkGrey), 200) << "the shark at the top edge of the view";
-  EXPECT_GT(both.count(200, 120, 480, 260, orange), 150) << "no rider";
+  std::string seen;
+  for (const std::string& name : pairShots) {
+    const Picture& both = shot(name);
+    const long swimmer = both.count(0, 60, 280, 240, suitRed);
+    const long shark = both.count(0, 60, 300, 320, sharkGrey);
+    const long sharkAtTop = both.count(0, 0, 640, 40, sharkGrey);
+    const long rider = both.count(200, 120, 480, 260, orange);
+    if (swimmer > 150 && shark > 1000 && sharkAtTop < 200 && rider > 150) return;
+    seen += "\n  " + name + ": swimmer " + std::to_string(swimmer) + ", shark " +
+            std::to_string(shark) + ", shark at the top " + std::to_string(sharkAtTop) +
+            ", rider " + std::to_string(rider);
+  }
+  ADD_FAILURE() << "no picture shows the swimmer and the shark ahead of the rider:" << seen;
 }
 
 TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
@@ -508,6 +524,11 @@ TEST_F(ScreenshotTour, PracticeRiderSpinsInTheAirAndLandsInOnePiece) {
 }
 
 TEST_F(ScreenshotTour, PracticeRiderRolledOverWipesOutInOnePiece) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer build draws so slowly that the host leaves ticks undrawn, and the first
+  // picture at or after tick 683 comes too late: the optimised build takes this one.
+  GTEST_SKIP() << "a picture that must fall within a tick of the wipe-out";
+#endif
   // Taken as the wipe-out begins (near tick 682): later the burst of water the tumbling
   // rider throws up covers him from the camera out at sea.
   play(overTheLip(0x10), {atTick(683, "tour_wipe_out.png", kPracticeRide)});
