@@ -50,9 +50,16 @@ PlayerStats getStats(const uint8_t* p) {
   return s;
 }
 
+// The speed factor is the board's and the rider's speed statistics, each a small whole number,
+// times 0.05, and the endurance one statistic: a value beyond what two such numbers can give
+// is no recording of the game's, and ridden it would carry the rider's speed past any number.
+constexpr float kMaxSpeedFactor = 12.8f, kMaxEndurance = 128.0f;
+
 bool riderInRange(const ReplayHeader& h, int p) {
+  const PlayerStats& s = h.Stats[p];
   return h.Character[p] < kCharacters && h.Board[p] >= 1 && h.Board[p] <= kBoards &&
-         std::isfinite(h.Stats[p].SpeedFactor) && std::isfinite(h.Stats[p].Endurance);
+         std::isfinite(s.SpeedFactor) && std::isfinite(s.Endurance) &&
+         std::fabs(s.SpeedFactor) <= kMaxSpeedFactor && std::fabs(s.Endurance) <= kMaxEndurance;
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ std::vector<uint8_t> writeReplayFile(const ReplayHeader& header, const uint8_t* 
 
 // The header alone, checked field by field: nothing for a short file, a label without its
 // terminator, a character, board, beach, stage, difficulty, mode or direction out of range,
-// a non-finite statistic, or a frame count that is negative, larger than the replay buffer
-// or not a whole number of records.
+// a statistic that is not a number the game's statistics can give, or a frame count that is
+// negative, larger than the replay buffer or not a whole number of records.
 std::optional<ReplayHeader> readReplayHeader(const uint8_t* bytes, size_t size);
 
 // The whole file: the header as above and exactly FrameBytes frame bytes after it (a file

@@ -125,6 +125,8 @@ TEST(ReplayFormat, DamagedFilesAreRefused) {
       {"direction 0x26", [](auto& b) { b[57] = 0x26; }},
       {"difficulty 3", [](auto& b) { b[58] = 3; }},
       {"speed not a number", [&](auto& b) { setWord(b, 64, nanWord); }},
+      {"speed past what the statistics give", [&](auto& b) { setWord(b, 64, 0xD3271300u); }},  // -7.2e11
+      {"endurance past what the statistics give", [&](auto& b) { setWord(b, 68, 0x49742400u); }},  // 1e6
       {"n negative", [&](auto& b) { setWord(b, 85, 0xFFFFFFFBu); }},
       {"n beyond the buffer", [&](auto& b) { setWord(b, 85, 64005); b.resize(89 + 64005); }},
       {"n not whole records", [&](auto& b) { setWord(b, 85, 499); }},
