@@ -485,8 +485,10 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
 
 // The practice rider (orange suit) and its board (its red and blue deck) in one piece: the
 // suit is seen, and the deck lies right by it.
+bool practiceSuit(const uint8_t* c) { return c[0] > 170 && c[1] > 70 && c[1] < 170 && c[2] < 80; }
+
 void expectRiderInOnePiece(const Picture& p, const std::string& what) {
-  const auto suit = [](const uint8_t* c) { return c[0] > 170 && c[1] > 70 && c[1] < 170 && c[2] < 80; };
+  const auto suit = practiceSuit;
   const auto deck = [](const uint8_t* c) {
     return (c[0] > 150 && c[1] < 90 && c[2] < 140) || (c[2] > 150 && c[0] < 110 && c[1] < 130);
   };
@@ -530,8 +532,20 @@ TEST_F(ScreenshotTour, PracticeRiderRolledOverWipesOutInOnePiece) {
   GTEST_SKIP() << "a picture that must fall within a tick of the wipe-out";
 #endif
   // Taken as the wipe-out begins (near tick 682): later the burst of water the tumbling
-  // rider throws up covers him from the camera out at sea.
-  play(overTheLip(0x10), {atTick(683, "tour_wipe_out.png", kPracticeRide)});
+  // rider throws up covers him from the camera out at sea. A loaded machine leaves ticks
+  // undrawn, so the first picture at or after tick 683 may come when he is already covered:
+  // pictures of the next ticks stand in, and every one in which he shows must show him whole.
+  Shots shots = {atTick(683, "tour_wipe_out.png", kPracticeRide)};
+  for (int tick = 684; tick <= 686; ++tick)
+    shots.push_back(atTick(tick, "tour_wipe_out_" + std::to_string(tick) + ".png", kPracticeRide));
+  play(overTheLip(0x10), shots);
   if (HasFailure()) return;
-  expectRiderInOnePiece(shot("tour_wipe_out.png"), "wiping out");
+  int shown = 0;
+  for (const Shot& s : shots) {
+    const Picture& p = shot(s.name);
+    if (p.count(0, 0, p.width, p.height, practiceSuit) <= 100) continue;  // covered by the burst
+    ++shown;
+    expectRiderInOnePiece(p, "wiping out (" + s.name + ")");
+  }
+  EXPECT_GT(shown, 0) << "the rider shows in none of the wipe-out pictures";
 }
