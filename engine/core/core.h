@@ -53,11 +53,14 @@ struct MaterialSnapshot {
   glm::vec2 scroll{0};
 };
 
+struct Animation;
+
 // A model as loaded; shared by every object that holds it.
 struct ModelData {
   formats::Model model;
   std::vector<std::vector<int>> partMaterials;  // core material of each mesh part
   glm::vec3 boxMin{0}, boxMax{0};
+  std::shared_ptr<Animation> own;  // the file's own node animation, looped by the host's tick
 };
 
 // A skeleton animation (channels retargeted to the model's nodes) and a vertex animation.
@@ -82,6 +85,7 @@ struct Object {
   std::shared_ptr<ModelData> model;
   std::shared_ptr<Animation> anim;
   Pose pose;
+  int ownFrame = -1;  // the frame of the model's own animation that `pose` shows, -1 for none
   float light = 1, alpha = 1;
 };
 
@@ -175,6 +179,10 @@ void applyMaterialCommand(int material, const std::string& command);
 MaterialSnapshot snapshotMaterial(int id);
 glm::mat4 projection(const View& v, float nearPlane, float farPlane);  // eye to GL clip
 void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out);  // model space
+// An object without an attached animation whose model carries its own: posed at the frame
+// the host's tick gives.
+void poseByOwnAnimation(Object& o);
+uint32_t hostTickNow();
 void recordImmediate(int code);
 // A queue item with the state every add captures; the material's state joins it.
 Item beginItem(VxRecordKind kind, int id);

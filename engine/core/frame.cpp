@@ -128,6 +128,8 @@ std::shared_ptr<Texture> loadImageFile(const char* name) {
 
 Renderer* activeRenderer() { return renderer().get(); }
 
+uint32_t hostTickNow() { return hostTick(); }
+
 void recordImmediate(int code) {
   VxFrameRecord& r = core().frameRecord;
   if (r.immediateCount < 32) r.immediates[r.immediateCount++] = code;

@@ -105,7 +105,29 @@ int nodeByName(const formats::Model& m, const std::string& name) {
   return -1;
 }
 
+// The animation of the model's own file, when it carries one: channels on its own nodes.
+std::shared_ptr<Animation> ownAnimation(const formats::Model& model) {
+  if (model.channels.empty()) return nullptr;
+  auto anim = std::make_shared<Animation>();
+  anim->channels = model.channels;
+  float last = 0;
+  for (const auto& c : anim->channels) last = std::max(last, c.times.back());
+  anim->lastFrame = int(std::lround(last * 30.0f));
+  return anim;
+}
+
 }  // namespace
+
+// The own animation loops over frames 0 to its last frame - 1 (a file whose last key repeats
+// its first joins without a jump): frame = tick mod last frame, the same in every run.
+void poseByOwnAnimation(Object& o) {
+  if (o.anim || !o.model || !o.model->own) return;
+  const Animation& a = *o.model->own;
+  int frame = a.lastFrame > 0 ? int(hostTickNow() % uint32_t(a.lastFrame)) : 0;
+  if (frame == o.ownFrame) return;
+  o.pose = samplePose(*o.model, a, frame);
+  o.ownFrame = frame;
+}
 
 void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out) {
   out.resize(m.model.nodes.size());
@@ -188,11 +210,13 @@ VORLIX_EXPORT int VX_LoadObject(int id, char* file) {
         any = true;
       }
   }
+  data->own = ownAnimation(data->model);
   Object& o = core().objects[id];
   o.used = true;
   o.model = data;
   o.anim = nullptr;
   o.pose = rest;
+  o.ownFrame = -1;
   if (Renderer* r = activeRenderer()) r->modelLoaded(data);
   return 1;
 }

@@ -158,6 +158,7 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
     it.nodeMatrices = std::move(c.spareMatrices.back());
     c.spareMatrices.pop_back();
   }
+  poseByOwnAnimation(o);
   nodeMatrices(*o.model, o.pose, it.nodeMatrices);
   bool animated = false;
   for (const auto& p : o.pose.meshPositions) animated = animated || !p.empty();

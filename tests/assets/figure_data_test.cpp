@@ -343,6 +343,55 @@ TEST(Figures, EveryAnimationMovesFromFrameToFrame) {
   }
 }
 
+// The shark carries its own looping animation, played by the tick: over one loop the tail
+// sways side to side and the dorsal fin flexes, while the body holds still; the loop joins.
+// No other model the game loads carries one (it would start moving by itself).
+TEST(Figures, SharksTailAndFinMoveInTheirOwnLoop) {
+  auto all = census();
+  for (const std::string& name : all["file"]) {
+    const std::string l = lower(name);
+    if (l.size() < 4 || (l.substr(l.size() - 4) != ".3dx" && l.substr(l.size() - 4) != ".3df")) continue;
+    EXPECT_EQ(!parsed(name).channels.empty(), l == "shark.3dx") << name;
+  }
+  const Model shark = parsed("SHARK.3dx");
+  ASSERT_FALSE(shark.channels.empty());
+  float lastTime = 0;
+  for (const Channel& c : shark.channels) lastTime = std::max(lastTime, c.times.back());
+  const int loop = static_cast<int>(std::lround(lastTime * 30));
+  ASSERT_GE(loop, 8);
+  const int body = nodeNamed(shark, "Z_shark"), tail = nodeNamed(shark, "Z_shark_tail"), fin = nodeNamed(shark, "Z_shark_fin");
+  ASSERT_TRUE(body >= 0 && tail >= 0 && fin >= 0);
+  // The farthest point of a part from its joint, seen across (x) at each frame.
+  auto tip = [](const Posed& p, int node) {
+    const glm::vec3 joint(p.nodes[static_cast<size_t>(node)][3]);
+    glm::vec3 far = joint;
+    for (const glm::vec3& v : p.meshes[static_cast<size_t>(node)])
+      if (glm::length(v - joint) > glm::length(far - joint)) far = v;
+    return far;
+  };
+  const Posed first = pose(shark, shark, nullptr, 0);
+  float tailLeft = 0, tailRight = 0, finLeft = 0, finRight = 0;
+  for (int f = 0; f <= loop; ++f) {
+    const Posed p = pose(shark, shark, nullptr, f);
+    for (size_t v = 0; v < p.meshes[static_cast<size_t>(body)].size(); ++v)
+      ASSERT_LT(glm::length(p.meshes[static_cast<size_t>(body)][v] - first.meshes[static_cast<size_t>(body)][v]), 1e-3f)
+          << "the body moves at frame " << f;
+    tailLeft = std::min(tailLeft, tip(p, tail).x), tailRight = std::max(tailRight, tip(p, tail).x);
+    finLeft = std::min(finLeft, tip(p, fin).x), finRight = std::max(finRight, tip(p, fin).x);
+    if (f > 0) {
+      const Posed before = pose(shark, shark, nullptr, f - 1);
+      EXPECT_GT(glm::length(tip(p, tail) - tip(before, tail)) + glm::length(tip(p, fin) - tip(before, fin)), 0.5f)
+          << "the shark holds still from frame " << f - 1 << " to " << f;
+    }
+  }
+  // Both ways across, by a good part of the body's width (52 units).
+  EXPECT_TRUE(tailLeft < -12 && tailRight > 12) << tailLeft << " .. " << tailRight;
+  EXPECT_TRUE(finLeft < -4 && finRight > 4) << finLeft << " .. " << finRight;
+  const Posed end = pose(shark, shark, nullptr, loop);
+  EXPECT_LT(glm::length(tip(end, tail) - tip(first, tail)) + glm::length(tip(end, fin) - tip(first, fin)), 0.05f)
+      << "the loop does not join";
+}
+
 // The ten riders differ in shape, not only in colour (build, hair, suit pattern); the two
 // riders' boards differ in outline; every deck, paddler suit and portrait is a picture of its
 // own (tamsk and pelko ride one skin, so they share a face).

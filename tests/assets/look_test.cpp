@@ -186,6 +186,45 @@ TEST_F(Look, TrophyStandsGoldInTheMiddle) {
   EXPECT_GT(share(im, 0, 0, 120, 480, background), 0.95);  // nothing but the cup
 }
 
+// The shark seen from above at two ticks half a tail beat apart: its own animation bends the
+// tail to one side and then the other, while the head stays where it was.
+TEST_F(Look, SharksTailSwingsFromSideToSideWithTheTick) {
+  const int shark = load("SHARK.3dx");
+  vx().VX_SetCameraVector(0, -420, -120, 0, 0, -10);
+  const auto grey = [](const uint8_t* p) { return !(p[0] > 240 && p[1] < 16 && p[2] > 240); };
+  // The mean column of the shark's pixels in rows y0..y1.
+  auto column = [&](const vx::formats::Image& im, int y0, int y1) {
+    double sum = 0;
+    long n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (grey(&im.rgba[(static_cast<size_t>(y) * 640 + x) * 4])) sum += x, ++n;
+    return n ? sum / n : -1.0;
+  };
+  vx::formats::Image at[2];
+  for (int k = 0; k < 2; ++k) {
+    vx().VXHOST_SetTick(6 + 12 * k);
+    vx().VX_ClearObjects();
+    vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);  // the frame before stays in the buffer otherwise
+    vx().VX_AddObject(shark, 0, 0, 0, 0, 0, 0, 1);
+    at[k] = shoot("shark_tick_" + std::to_string(6 + 12 * k));
+  }
+  vx().VXHOST_SetTick(0);
+  EXPECT_EQ(errors(), "");
+  // Rows: find the shark's extent, then compare its tail end (the last fifth) and its head.
+  int top = 480, bottom = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (grey(&at[0].rgba[(static_cast<size_t>(y) * 640 + x) * 4])) top = std::min(top, y), bottom = std::max(bottom, y);
+  ASSERT_GT(bottom - top, 150) << "the shark is not seen whole";
+  const int fifth = (bottom - top) / 5;
+  const double tail0 = column(at[0], bottom - fifth, bottom + 1), tail1 = column(at[1], bottom - fifth, bottom + 1);
+  const double head0 = column(at[0], top, top + fifth), head1 = column(at[1], top, top + fifth);
+  EXPECT_GT(std::abs(tail0 - tail1), 25) << "tail at x " << tail0 << " and " << tail1;
+  EXPECT_TRUE((tail0 - 320) * (tail1 - 320) < 0) << "the tail does not cross: " << tail0 << ", " << tail1;
+  EXPECT_LT(std::abs(head0 - head1), 2) << "head at x " << head0 << " and " << head1;
+}
+
 // A froth patch fades as the light it is given falls, to 0 at the end of its life: it must
 // fade into the water under it, never darken it.
 TEST_F(Look, FrothFadesOutAsItsLightFallsAndNeverDarkens) {

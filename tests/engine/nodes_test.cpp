@@ -160,6 +160,54 @@ TEST_F(Nodes, ObjectOutOfViewAnswersZeroButIsStillQueued) {
   EXPECT_NEAR(z, -19, 1e-4);
 }
 
+// A model whose file carries its own animation loops it by the host's tick (N_TIP out 3
+// units along +z at frame 15 and back at 30); an attached animation, even one never played,
+// and a file without one keep the pose the caller gives.
+TEST_F(Nodes, AModelsOwnAnimationLoopsByTheHostTickUnlessOneIsAttached) {
+  vx::formats::Model own = boxModel("ownmat", 0.5f, -2, 1);
+  vx::formats::Channel c;
+  c.node = 1;
+  c.path = vx::formats::Channel::Translation;
+  c.times = {0, 0.5f, 1};
+  c.values = {0.5f, -1, 1, 0.5f, -1, 4, 0.5f, -1, 1};
+  own.channels.push_back(c);
+  putFile("own.3dx", vx::formats::writeModel(own));
+  auto loadOwn = [&] {
+    int id = api().VX_AllocObject();
+    EXPECT_EQ(api().VX_LoadObject(id, s("own.3dx")), 1);
+    return id;
+  };
+  const int looping = loadOwn();
+  const int attached = loadOwn();
+  api().VX_LoadAnimation(attached, s("rider.ase"), nullptr, 0, 0);
+  api().VX_Animate(attached, 0);  // the skeleton's frame 0: N_TIP at z 1
+  const int neverPlayed = loadOwn();
+  api().VX_LoadAnimation(neverPlayed, s("rider.ase"), nullptr, 0, 0);
+  const int plain = loadBox("plain.3dx", "plainmat", -2);
+  auto tipZ = [&](int id, uint32_t tick) {
+    api().VXHOST_SetTick(tick);
+    api().VX_ClearObjects();
+    api().VX_AddObject(id, 0, 0, 20, 0, 0, 0, 1);
+    float x = 0, y = 0, z = 0;
+    EXPECT_EQ(api().VX_GetNodePos(id, 1, &x, &y, &z), 1);
+    return z - 20;
+  };
+  const struct {
+    uint32_t tick;
+    float z;
+  } loop[] = {{0, 1}, {5, 2}, {15, 4}, {29, 1.2f}, {30, 1}, {45, 4}, {4000000005u, 4}, {20, 3}};
+  for (const auto& k : loop) {
+    EXPECT_NEAR(tipZ(looping, k.tick), k.z, 1e-4) << "tick " << k.tick;
+    EXPECT_NEAR(tipZ(attached, k.tick), 1, 1e-4) << "attached, tick " << k.tick;
+    EXPECT_NEAR(tipZ(neverPlayed, k.tick), 1, 1e-4) << "never played, tick " << k.tick;
+    EXPECT_NEAR(tipZ(plain, k.tick), 1, 1e-4) << "no animation, tick " << k.tick;
+  }
+  // Reloading a file without animation into the looping object ends its loop.
+  ASSERT_EQ(api().VX_LoadObject(looping, s("plain.3dx")), 1);
+  EXPECT_NEAR(tipZ(looping, 15), 1, 1e-4);
+  api().VXHOST_SetTick(0);
+}
+
 // A vertex animation whose size does not match the mesh is refused, not read past its end.
 TEST_F(Nodes, VertexAnimationMustMatchItsMesh) {
   vx::formats::VertexAnimation vat;

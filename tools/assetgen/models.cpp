@@ -339,22 +339,39 @@ Bytes flagVat() {
   return vx::formats::writeVertexAnimation(vat);
 }
 
+// The shark swims with its tail and dorsal fin on nodes of their own, moved by the model's
+// own looping animation (the engine plays it by the tick: nothing attaches one to the shark).
+constexpr int kSharkBeat = 24;  // frames of one beat of the tail
 Model shark() {
   ModelBuilder m;
   const int root = m.node("Z_shark");
   const int mat = m.material("shark", rgb(110, 120, 135));
-  // Body along +z, nose forward; the dorsal fin breaks the water (-y).
-  addLathe(m.part(root, mat), {{0, -110}, {10, -95}, {20, -60}, {26, -10}, {24, 30}, {14, 70}, {0, 100}},
-           {0, 0, 0}, {0, 0, 1}, {1, 1, 1, 1}, 14);
-  Part& p = m.part(root, mat);
   const Rgba fin{0.85f, 0.85f, 0.9f, 1};
-  // Fins as thin closed solids: the dorsal fin standing up from the back and leaning aft, the
-  // tail's two lobes, the side fins.
-  addEllipsoid(p, {0, -42, -8}, {2, 20, 11}, fin, 12);
-  addEllipsoid(p, {0, -16, -112}, {1.6f, 18, 6}, fin, 10);
-  addEllipsoid(p, {0, 12, -110}, {1.6f, 11, 5}, fin, 10);
-  addEllipsoid(p, {30, 12, 18}, {14, 1.6f, 7}, fin, 10);
-  addEllipsoid(p, {-30, 12, 18}, {14, 1.6f, 7}, fin, 10);
+  // Body along +z, nose forward, tapering to the tail stalk; the side fins on the body.
+  addLathe(m.part(root, mat), {{0, -78}, {12, -70}, {20, -55}, {26, -10}, {24, 30}, {14, 70}, {0, 100}},
+           {0, 0, 0}, {0, 0, 1}, {1, 1, 1, 1}, 14);
+  Part& body = m.part(root, mat);
+  addEllipsoid(body, {30, 12, 18}, {14, 1.6f, 7}, fin, 10);
+  addEllipsoid(body, {-30, 12, 18}, {14, 1.6f, 7}, fin, 10);
+  // The tail stalk turns about a joint inside the body's end; its two lobes stand on it.
+  const int tail = m.node("Z_shark_tail", root, {0, 0, -58});
+  addLathe(m.part(tail, mat), {{0, -56}, {5, -50}, {10, -30}, {15, -8}, {16, 6}, {0, 16}}, {0, 0, 0}, {0, 0, 1},
+           {1, 1, 1, 1}, 14);
+  Part& lobes = m.part(tail, mat);
+  addEllipsoid(lobes, {0, -16, -54}, {1.6f, 18, 6}, fin, 10);
+  addEllipsoid(lobes, {0, 12, -52}, {1.6f, 11, 5}, fin, 10);
+  // The dorsal fin stands up from the back (-y), leaning aft, rooted in the body.
+  const int dorsal = m.node("Z_shark_fin", root, {0, -24, -8});
+  addEllipsoid(m.part(dorsal, mat), {0, -18, 0}, {2, 20, 11}, fin, 12);
+  // One beat: the tail sways side to side about y, the fin flexes about z a quarter beat later.
+  std::vector<std::pair<int, float>> sway, flex;
+  for (int f = 0; f <= kSharkBeat; f += 2) {
+    const float a = 2 * kPi * static_cast<float>(f % kSharkBeat) / kSharkBeat;
+    sway.emplace_back(f, 0.35f * std::sin(a));
+    flex.emplace_back(f, 0.2f * std::sin(a - kPi / 2));
+  }
+  m.model().channels.push_back(spin(tail, sway, {0, 1, 0}));
+  m.model().channels.push_back(spin(dorsal, flex, {0, 0, 1}));
   return m.model();
 }
 
