@@ -355,7 +355,7 @@ Model shark() {
   addEllipsoid(body, {-30, 12, 18}, {14, 1.6f, 7}, fin, 10);
   // The tail stalk turns about a joint inside the body's end; its two lobes stand on it.
   const int tail = m.node("Z_shark_tail", root, {0, 0, -58});
-  addLathe(m.part(tail, mat), {{0, -56}, {5, -50}, {10, -30}, {15, -8}, {16, 6}, {0, 16}}, {0, 0, 0}, {0, 0, 1},
+  addLathe(m.part(tail, mat), {{0, -56}, {6, -50}, {13, -30}, {19, -8}, {20, 4}, {0, 16}}, {0, 0, 0}, {0, 0, 1},
            {1, 1, 1, 1}, 14);
   Part& lobes = m.part(tail, mat);
   addEllipsoid(lobes, {0, -16, -54}, {1.6f, 18, 6}, fin, 10);
