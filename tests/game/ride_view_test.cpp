@@ -68,10 +68,11 @@ class RideView : public Program {
     dir.write("objects.lst", list);
     fs::copy_file(std::string(GAME_TEST_PLUGIN_DIR) + "/rideview.so", dir.file("rideview.so"));
   }
-  // RIDEVIEW_KEEP_LOG=<file> keeps the last run's debug log, for a look at the numbers.
-  void keepLog() const {
+  // RIDEVIEW_KEEP_LOG=<file> keeps the last run's debug log, for a look at the numbers (the
+  // benchmark line keeps each of its runs, the file name followed by the run's name).
+  void keepLog(const std::string& run = "") const {
     if (const char* keep = std::getenv("RIDEVIEW_KEEP_LOG"))
-      fs::copy_file(dir.file("rdebug.txt"), keep, fs::copy_options::overwrite_existing);
+      fs::copy_file(dir.file("rdebug.txt"), keep + run, fs::copy_options::overwrite_existing);
   }
   std::vector<ViewTick> viewTicks() const {
     keepLog();
@@ -114,6 +115,7 @@ class RideView : public Program {
     int launched = 0, landed = 0, wiped = 0;
   };
   Airs airs() const {
+    keepLog();
     Airs a;
     for (const std::string& l : debugLog()) {
       int tick = 0;
@@ -241,6 +243,7 @@ TEST_F(RideView, DISABLED_BenchmarkLine) {
       for (int t = 80; t <= 255; t += 25) script += taps(t, {kEnter});
       ASSERT_EQ(run(script + quitAt(3200), std::string("RIDEVIEW_POLICY=") + policy), 0);
       const Airs a = airs();
+      keepLog(std::string(".") + difficulty + "." + policy);
       double points = -1;
       for (const std::string& l : debugLog()) {
         double p1 = 0, p2 = 0;
