@@ -2,7 +2,9 @@
 // world sprites (depth test, no depth write), then camera-space sprites (no depth test), then
 // texts. A call names its vertices (a model's mesh part, a wave batch, or quads of the
 // frame's stream) with the matrices, material and light to draw them with; no model or wave
-// vertex is touched here. The frame record is written alongside.
+// vertex is touched here. For a renderer that draws no pixels no call is made either: the
+// calls an item would make and their triangles are only counted. The frame record is written
+// alongside.
 #include <algorithm>
 #include <cstring>
 
@@ -73,8 +75,7 @@ struct Builder {
   DrawList& list;
   int renderW, renderH;
   bool vertices;  // the renderer draws: it gets the calls and the stream of sprite and text quads
-  DrawCall scratch;  // the call being made when none is kept
-  int calls = 0;     // the current item's calls and triangles, for the record
+  int calls = 0;  // the current item's calls and triangles, for the record
   size_t triangles = 0;
   int projected = -1;  // the item whose projection `proj` is
   glm::mat4 proj{1};
@@ -83,7 +84,7 @@ struct Builder {
   DrawCall& begin(const Item& it, int index, DrawSource source, bool eyeSpace) {
     ++calls;
     if (projected != index) proj = projection(it.view, kNearPlane, it.view.farClip), projected = index;
-    DrawCall& c = vertices ? list.calls.emplace_back() : scratch;  // never drawn: no reset
+    DrawCall& c = list.calls.emplace_back();
     c.source = source;
     c.item = index;
     c.viewport = it.view.viewport;
@@ -99,14 +100,19 @@ struct Builder {
   // A call that ended up drawing nothing.
   void drop() {
     --calls;
-    if (vertices) list.calls.pop_back();
+    list.calls.pop_back();
+  }
+  // A call of `n` triangles that is only counted: the renderer draws no pixels.
+  void count(size_t n) {
+    ++calls;
+    triangles += n;
   }
   void quad(const glm::vec3 p[4], const glm::vec2 uv[4]) {
     for (int i : {0, 1, 2, 0, 2, 3})
       list.stream.push_back({p[i].x, p[i].y, p[i].z, 0, 0, 0, uv[i].x, uv[i].y, 1, 1, 1, 1});
   }
   void endStream(DrawCall& c, size_t quads) {
-    c.count = vertices ? list.stream.size() - c.first : 0;
+    c.count = list.stream.size() - c.first;
     c.triangles = quads * 2;
     triangles += c.triangles;
   }
@@ -137,6 +143,10 @@ void emitObject(Builder& b, const Item& it, int index, Pass pass, bool& any) {
       any = true;
       size_t triangles = part.indices.size() / 3;
       if (triangles == 0) continue;
+      if (!b.vertices) {
+        b.count(triangles);
+        continue;
+      }
       if (!eyeKnown) eye = glm::vec3(glm::inverse(it.view.view)[3]), eyeKnown = true;
       if (!nodeKnown) {
         m = it.world * it.nodeMatrices[n];
@@ -178,6 +188,10 @@ void emitWave(Builder& b, const Item& it, int index, Pass pass, bool& any) {
       int blend = layer ? 1 : (rm.material->blend ? rm.material->blend : 0);
       if ((blend ? kBlended : kOpaque) != pass) continue;
       any = true;
+      if (!b.vertices) {
+        b.count(wb.triangles);
+        continue;
+      }
       DrawCall& c = b.begin(it, index, DrawSource::Wave, false);
       c.wave = &wb;
       c.triangles = wb.triangles;
@@ -197,22 +211,25 @@ void emitWave(Builder& b, const Item& it, int index, Pass pass, bool& any) {
 void emitSprite(Builder& b, const Item& it, int index, VxRecordItem& rec) {
   ResolvedMaterial rm = resolveMaterial(it, it.id);
   const glm::vec3* eye = it.eyeCorners;  // as the add placed them
-  DrawCall& c = b.begin(it, index, DrawSource::Stream, true);
-  c.texture = *rm.texture;
-  c.blend = rm.material->blend ? rm.material->blend : 1;
-  setMask(c, *rm.material);
-  c.depthTest = it.kind == VXR_WORLD_SPRITE;
-  c.depthWrite = false;
-  if (it.kind == VXR_CAMERA_SPRITE) c.fog = false;
-  float alpha = std::clamp(rm.color.a * it.alpha, 0.0f, 1.0f);
-  c.color = glm::vec4(glm::vec3(rm.color), alpha);
+  const int blend = rm.material->blend ? rm.material->blend : 1;
+  const float alpha = std::clamp(rm.color.a * it.alpha, 0.0f, 1.0f);
   if (b.vertices) {
+    DrawCall& c = b.begin(it, index, DrawSource::Stream, true);
+    c.texture = *rm.texture;
+    c.blend = blend;
+    setMask(c, *rm.material);
+    c.depthTest = it.kind == VXR_WORLD_SPRITE;
+    c.depthWrite = false;
+    if (it.kind == VXR_CAMERA_SPRITE) c.fog = false;
+    c.color = glm::vec4(glm::vec3(rm.color), alpha);
     glm::vec2 uv[4];
     for (int i = 0; i < 4; ++i) uv[i] = it.uv[i] + rm.scroll;
     b.quad(eye, uv);
+    b.endStream(c, 1);
+  } else {
+    b.count(2);
   }
-  b.endStream(c, 1);
-  rec.blend = c.blend;
+  rec.blend = blend;
   for (int i = 0; i < 4; ++i) {
     rec.corners[i][0] = it.pixelCorners[i].x, rec.corners[i][1] = it.pixelCorners[i].y;
     rec.uv[i][0] = it.uv[i].x, rec.uv[i][1] = it.uv[i].y;
@@ -225,18 +242,22 @@ void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
   const Font& f = core().fonts[it.id];
   ResolvedMaterial rm = resolveMaterial(it, f.material);
   float kx = float(b.renderW) / 640, ky = float(b.renderH) / 480;
-  DrawCall& c = b.begin(it, index, DrawSource::Stream, true);
-  c.viewport = {0, 0, b.renderW, b.renderH};
-  // Pixels (top-left origin) straight to clip space.
-  glm::mat4 ortho(1);
-  ortho[0][0] = 2.0f / b.renderW, ortho[1][1] = -2.0f / b.renderH;
-  ortho[3][0] = -1, ortho[3][1] = 1;
-  c.projection = ortho;
-  c.fog = false;
-  c.texture = *rm.texture;
-  c.blend = rm.material->blend ? rm.material->blend : 1;
-  c.depthTest = c.depthWrite = false;
-  c.color = rm.color;
+  const int blend = rm.material->blend ? rm.material->blend : 1;
+  DrawCall* c = nullptr;  // none when the calls are only counted
+  if (b.vertices) {
+    c = &b.begin(it, index, DrawSource::Stream, true);
+    c->viewport = {0, 0, b.renderW, b.renderH};
+    // Pixels (top-left origin) straight to clip space.
+    glm::mat4 ortho(1);
+    ortho[0][0] = 2.0f / b.renderW, ortho[1][1] = -2.0f / b.renderH;
+    ortho[3][0] = -1, ortho[3][1] = 1;
+    c->projection = ortho;
+    c->fog = false;
+    c->texture = *rm.texture;
+    c->blend = blend;
+    c->depthTest = c->depthWrite = false;
+    c->color = rm.color;
+  }
   const auto& m = f.metrics;
   const Texture* atlas = rm.texture->get();
   float aw = atlas ? float(atlas->width) : 1, ah = atlas ? float(atlas->height) : 1;
@@ -247,7 +268,7 @@ void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
     if (!g.present) continue;
     if (g.w > 0 && g.h > 0) {
       ++quads;
-      if (b.vertices) {
+      if (c) {
         float gx = pen + g.xoff / m.unit * it.sx, gy = it.y + g.yoff / m.unit * it.sy;
         float gw = g.w / m.unit * it.sx, gh = g.h / m.unit * it.sy;
         glm::vec3 p[4] = {{gx * kx, gy * ky, 0}, {(gx + gw) * kx, gy * ky, 0},
@@ -259,9 +280,14 @@ void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
     }
     pen += g.advance / m.unit * it.sx;
   }
-  b.endStream(c, quads);
-  rec.blend = c.blend;
-  if (quads == 0) b.drop();  // nothing to draw: no call
+  // Nothing to draw: no call.
+  if (c) {
+    b.endStream(*c, quads);
+    if (quads == 0) b.drop();
+  } else if (quads > 0) {
+    b.count(quads * 2);
+  }
+  rec.blend = blend;
   float width = textWidth(it.id, it.text.c_str()) * it.sx, height = m.height * it.sy;
   const float box[4][2] = {{it.x, it.y}, {it.x + width, it.y}, {it.x + width, it.y + height},
                            {it.x, it.y + height}};
