@@ -184,8 +184,9 @@ void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& 
 void poseByOwnAnimation(Object& o);
 uint32_t hostTickNow();
 void recordImmediate(int code);
-// A queue item with the state every add captures; the material's state joins it.
-Item beginItem(VxRecordKind kind, int id);
+// A new item at the end of the queue, with the state every add captures; the material's
+// state joins it. Made in place: an item is large, and a frame adds hundreds.
+Item& beginItem(VxRecordKind kind, int id);
 void addMaterialSnapshot(Item& item, int material);
 bool equalsNoCase(const std::string& a, const std::string& b);
 float textWidth(int font, const char* text);  // layout units at scale 1

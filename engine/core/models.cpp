@@ -21,14 +21,21 @@ Object* objectAt(int id) {
   return id == 0 || o.used ? &o : nullptr;
 }
 
-Pose restPose(const ModelData& m) {
-  Pose p;
+// The model's rest pose into `p`, keeping its lists' storage (poses are sampled every frame).
+void setRestPose(const ModelData& m, Pose& p) {
+  p.t.clear(), p.r.clear(), p.s.clear();
   for (const auto& n : m.model.nodes) {
     p.t.emplace_back(n.translation[0], n.translation[1], n.translation[2]);
     p.r.emplace_back(n.rotation[3], n.rotation[0], n.rotation[1], n.rotation[2]);
     p.s.emplace_back(n.scale[0], n.scale[1], n.scale[2]);
   }
+  for (auto& positions : p.meshPositions) positions.clear();
   p.meshPositions.resize(m.model.meshes.size());
+}
+
+Pose restPose(const ModelData& m) {
+  Pose p;
+  setRestPose(m, p);
   return p;
 }
 
@@ -61,8 +68,9 @@ glm::vec4 sampleChannel(const formats::Channel& c, float t) {
   return a + (b - a) * f;
 }
 
-Pose samplePose(const ModelData& m, const Animation& a, int frame) {
-  Pose p = restPose(m);
+// The animation's pose at `frame` into `p`.
+void samplePose(const ModelData& m, const Animation& a, int frame, Pose& p) {
+  setRestPose(m, p);
   frame = std::clamp(frame, 0, a.lastFrame);
   float t = float(frame) / 30.0f;
   for (const auto& c : a.channels) {
@@ -78,7 +86,6 @@ Pose samplePose(const ModelData& m, const Animation& a, int frame) {
     p.meshPositions[a.vatMesh[k]].assign(track.begin() + f * perFrame,
                                          track.begin() + (f + 1) * perFrame);
   }
-  return p;
 }
 
 // Moves `pose` toward `target` by the fraction f.
@@ -125,7 +132,7 @@ void poseByOwnAnimation(Object& o) {
   const Animation& a = *o.model->own;
   int frame = a.lastFrame > 0 ? int(hostTickNow() % uint32_t(a.lastFrame)) : 0;
   if (frame == o.ownFrame) return;
-  o.pose = samplePose(*o.model, a, frame);
+  samplePose(*o.model, a, frame, o.pose);
   o.ownFrame = frame;
 }
 
@@ -287,14 +294,16 @@ VORLIX_EXPORT void VX_LoadAnimation(int id, char* skeleton, char* vat, int, int)
 
 VORLIX_EXPORT void VX_Animate(int id, int frame) {
   Object* o = objectAt(id);
-  if (o && o->model && o->anim) o->pose = samplePose(*o->model, *o->anim, frame);
+  if (o && o->model && o->anim) samplePose(*o->model, *o->anim, frame, o->pose);
 }
 
 // Blends the object's current pose toward the frame by f (1 jumps there).
 VORLIX_EXPORT void VX_AnimateCustom(int id, int frame, float f) {
   Object* o = objectAt(id);
   if (!o || !o->model || !o->anim) return;
-  blendPose(o->pose, samplePose(*o->model, *o->anim, frame), std::clamp(f, 0.0f, 1.0f));
+  static Pose target;  // kept: a rider blends several poses a frame
+  samplePose(*o->model, *o->anim, frame, target);
+  blendPose(o->pose, target, std::clamp(f, 0.0f, 1.0f));
 }
 
 VORLIX_EXPORT void VX_SetObjectLight(int id, float light) {

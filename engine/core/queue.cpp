@@ -18,12 +18,13 @@ constexpr int kCapturedStates[] = {2, 3, 8, 25, 28};
 
 }  // namespace
 
-Item beginItem(VxRecordKind kind, int id) {
+Item& beginItem(VxRecordKind kind, int id) {
   Core& c = core();
-  Item it;
+  const int addIndex = int(c.queue.size());
+  Item& it = c.queue.emplace_back();
   it.kind = kind;
   it.id = id;
-  it.addIndex = int(c.queue.size());
+  it.addIndex = addIndex;
   it.view = c.view;
   if (it.view.viewport.z <= 0) it.view.viewport = {0, 0, c.renderW, c.renderH};
   for (int s : kCapturedStates)
@@ -77,7 +78,7 @@ int addSprite(int mat, float x, float y, float z, float angle, float w, float h,
               float alpha, const float (*uv)[2]) {
   Core& c = core();
   bool camera = c.states[2];
-  Item it = beginItem(camera ? VXR_CAMERA_SPRITE : VXR_WORLD_SPRITE, mat);
+  Item& it = beginItem(camera ? VXR_CAMERA_SPRITE : VXR_WORLD_SPRITE, mat);
   it.pos = {x, y, z};
   it.angle = angle, it.width = w, it.height = h, it.extra = extra, it.alpha = alpha;
   for (int i = 0; i < 4; ++i) it.uv[i] = {uv[i][0], uv[i][1]};
@@ -92,8 +93,7 @@ int addSprite(int mat, float x, float y, float z, float angle, float w, float h,
   }
   const glm::ivec4& vp = it.view.viewport;
   it.onScreen = visible && hi.x >= vp.x && lo.x < vp.x + vp.z && hi.y >= vp.y && lo.y < vp.y + vp.w;
-  c.queue.push_back(std::move(it));
-  return c.queue.back().onScreen ? 1 : 0;
+  return it.onScreen ? 1 : 0;
 }
 
 }  // namespace
@@ -136,22 +136,21 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
                                float scale) {
   Core& c = core();
   if (id == kWaveId) {
-    Item it = beginItem(VXR_WAVE, id);
     auto batches = std::make_shared<std::vector<wave::Batch>>();
     // A renderer that draws no pixels needs no vertices: the outline names the materials.
     const Renderer* r = activeRenderer();
     if (!(r && r->drawsPixels() ? wave::buildMesh(id, *batches) : wave::meshOutline(id, *batches)))
       return 0;
+    Item& it = beginItem(VXR_WAVE, id);
     for (const auto& b : *batches) addMaterialSnapshot(it, b.material);
     it.wave = batches;
     it.onScreen = true;
-    c.queue.push_back(std::move(it));
     return 1;
   }
   if (id < 0 || id >= kMaxObjects) return 0;
   Object& o = c.objects[id];
   if ((id != 0 && !o.used) || !o.model) return 0;
-  Item it = beginItem(VXR_OBJECT, id);
+  Item& it = beginItem(VXR_OBJECT, id);
   it.world = objectTransform(it, {x, y, z}, {ax, ay, az}, scale);
   it.model = o.model;
   if (!c.spareMatrices.empty()) {
@@ -168,8 +167,7 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
   for (const auto& parts : o.model->partMaterials)
     for (int m : parts) addMaterialSnapshot(it, m);
   it.onScreen = boxInView(it, o.model->boxMin, o.model->boxMax);
-  c.queue.push_back(std::move(it));
-  return c.queue.back().onScreen ? 1 : 0;
+  return it.onScreen ? 1 : 0;
 }
 
 // The node's world position under the latest add of that object since VX_ClearObjects.

@@ -296,9 +296,9 @@ void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
   std::snprintf(rec.text, sizeof rec.text, "%s", it.text.c_str());
 }
 
-VxRecordItem recordFor(const Item& it) {
-  VxRecordItem r;
-  std::memset(&r, 0, sizeof r);
+// The item's entry at the end of the record, made in place (an entry is large).
+VxRecordItem& recordItem(std::vector<VxRecordItem>& record, const Item& it) {
+  VxRecordItem& r = record.emplace_back();  // zeroed
   r.kind = it.kind;
   r.id = it.id;
   r.addIndex = it.addIndex;
@@ -348,7 +348,7 @@ void resolveQueue(DrawList& list, std::vector<VxRecordItem>& record, bool vertic
       } else if (spritePass(it) == pass) {
         any = true;
         recorded[i] = int(record.size());
-        VxRecordItem& rec = record.emplace_back(recordFor(it));
+        VxRecordItem& rec = recordItem(record, it);
         if (it.kind == VXR_TEXT) {
           if (c.fonts[it.id].loaded) emitText(b, it, index, rec);
         } else {
@@ -357,7 +357,7 @@ void resolveQueue(DrawList& list, std::vector<VxRecordItem>& record, bool vertic
       }
       if (any && recorded[i] < 0) {
         recorded[i] = int(record.size());
-        record.push_back(recordFor(it));
+        recordItem(record, it);
       }
       if (recorded[i] >= 0) {
         VxRecordItem& rec = record[size_t(recorded[i])];
@@ -368,7 +368,7 @@ void resolveQueue(DrawList& list, std::vector<VxRecordItem>& record, bool vertic
   }
   // Items that drew nothing (an empty model) still appear, after the rest.
   for (size_t i = 0; i < c.queue.size(); ++i)
-    if (recorded[i] < 0) record.push_back(recordFor(c.queue[i]));
+    if (recorded[i] < 0) recordItem(record, c.queue[i]);
 }
 
 }  // namespace vx

@@ -16,12 +16,11 @@ const Font* fontAt(int id) {
 void addText(int font, float x, float y, float sx, float sy, const char* text) {
   const Font* f = fontAt(font);
   if (!f || !text) return;
-  Item it = beginItem(VXR_TEXT, font);
+  Item& it = beginItem(VXR_TEXT, font);
   it.x = x, it.y = y, it.sx = sx, it.sy = sy;
   it.text = text;
   it.onScreen = true;
   addMaterialSnapshot(it, f->material);
-  core().queue.push_back(std::move(it));
 }
 
 float advanceWidth(const formats::FontMetrics& m, const char* text) {

@@ -82,6 +82,9 @@ void WaveSurface::animate() {
   }
   shaped_ = true;
   scale_ = pendingScale3_;
+  latched_.resize(current_.size());
+  for (int c = 0; c < columns_; ++c)
+    for (int r = 0; r < rows; ++r) latched_[size_t(c) * rows + r] = rowPoint(c, r, scale_);
   findHighestAndFx();
 }
 
@@ -100,7 +103,7 @@ ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
   return {std::clamp(p.z * scale.z, -limit, limit), p.y * scale.y};
 }
 
-ProfilePoint WaveSurface::pointAt(float cc, float rr, const Scale& scale) const {
+ProfilePoint WaveSurface::pointAt(float cc, float rr) const {
   cc = clampIndex(cc, float(columns_ - 1));
   rr = clampIndex(rr, float(animation_.rows - 1));
   int c0 = std::min(int(cc), columns_ - 2);  // a wave has two columns at least
@@ -108,19 +111,19 @@ ProfilePoint WaveSurface::pointAt(float cc, float rr, const Scale& scale) const 
   float fc = cc - float(c0);
   float fr = rr - float(r0);
   int c1 = c0 + 1;
-  ProfilePoint a0 = rowPoint(c0, r0, scale), a1 = rowPoint(c0, r0 + 1, scale);
-  ProfilePoint b0 = rowPoint(c1, r0, scale), b1 = rowPoint(c1, r0 + 1, scale);
+  ProfilePoint a0 = latchedPoint(c0, r0), a1 = latchedPoint(c0, r0 + 1);
+  ProfilePoint b0 = latchedPoint(c1, r0), b1 = latchedPoint(c1, r0 + 1);
   ProfilePoint a{lerp(a0.z, a1.z, fr), lerp(a0.y, a1.y, fr)};
   ProfilePoint b{lerp(b0.z, b1.z, fr), lerp(b0.y, b1.y, fr)};
   return {lerp(a.z, b.z, fc), lerp(a.y, b.y, fc)};
 }
 
-float WaveSurface::pitchAt(float cc, float rr, const Scale& scale) const {
+float WaveSurface::pitchAt(float cc, float rr) const {
   // The tangent points toward the lip (falling rows): up the face it runs toward +z and
   // up (-y), so the face has a positive pitch; where it runs back toward -z the lip
   // overhangs and the pitch passes pi/2.
-  ProfilePoint toward = pointAt(cc, rr - kPitchStep, scale);
-  ProfilePoint from = pointAt(cc, rr + kPitchStep, scale);
+  ProfilePoint toward = pointAt(cc, rr - kPitchStep);
+  ProfilePoint from = pointAt(cc, rr + kPitchStep);
   float dz = toward.z - from.z, dy = toward.y - from.y;
   if (dz == 0.0f && dy == 0.0f) return 0.0f;
   // Under the lip the tangent turns on past pi (forward and down, to the tip): keep the
@@ -132,13 +135,13 @@ float WaveSurface::pitchAt(float cc, float rr, const Scale& scale) const {
 
 WorldPoint WaveSurface::collide(float x, float s) const {
   float rr = float(animation_.lip) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
-  ProfilePoint p = pointAt(columnOf(x, scale_), rr, scale_);
+  ProfilePoint p = pointAt(columnOf(x, scale_), rr);
   return {x, p.y, p.z};
 }
 
 float WaveSurface::pitch(float x, float s) const {
   float rr = float(animation_.lip) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
-  return pitchAt(columnOf(x, scale_), rr, scale_);
+  return pitchAt(columnOf(x, scale_), rr);
 }
 
 bool WaveSurface::collidePost(float x, float z, float& y) {
@@ -165,9 +168,9 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
     const float rr = clampIndex(float(i), float(rows - 1));
     const int r0 = std::min(int(rr), rows - 2);
     const float fr = rr - float(r0);
-    ProfilePoint a0 = r0 == keptRow ? keptA : rowPoint(c0, r0, scale_);
-    ProfilePoint b0 = r0 == keptRow ? keptB : rowPoint(c1, r0, scale_);
-    ProfilePoint a1 = rowPoint(c0, r0 + 1, scale_), b1 = rowPoint(c1, r0 + 1, scale_);
+    ProfilePoint a0 = r0 == keptRow ? keptA : latchedPoint(c0, r0);
+    ProfilePoint b0 = r0 == keptRow ? keptB : latchedPoint(c1, r0);
+    ProfilePoint a1 = latchedPoint(c0, r0 + 1), b1 = latchedPoint(c1, r0 + 1);
     keptRow = r0 + 1, keptA = a1, keptB = b1;
     ProfilePoint a{lerp(a0.z, a1.z, fr), lerp(a0.y, a1.y, fr)};
     ProfilePoint b{lerp(b0.z, b1.z, fr), lerp(b0.y, b1.y, fr)};
@@ -196,7 +199,7 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
     return false;
   }
   y = bestY;
-  lastPostPitch_ = bestOnSkirt ? bestSkirtPitch : pitchAt(cc, bestRow, scale_);
+  lastPostPitch_ = bestOnSkirt ? bestSkirtPitch : pitchAt(cc, bestRow);
   return true;
 }
 
@@ -214,9 +217,9 @@ void WaveSurface::findHighestAndFx() {
   int top = 0;
   for (int c = 0; c < columns_; ++c) {
     int best = 0;
-    ProfilePoint crest = rowPoint(c, 0, scale_);
+    ProfilePoint crest = latchedPoint(c, 0);
     for (int r = 1; r < rows; ++r) {
-      ProfilePoint p = rowPoint(c, r, scale_);
+      ProfilePoint p = latchedPoint(c, r);
       if (p.y < crest.y) crest = p, best = r;
     }
     crestY[c] = crest.y;
@@ -238,12 +241,12 @@ void WaveSurface::findHighestAndFx() {
   int r = crestRow[top];
   float rowOffset = 0.0f;
   if (r > 0 && r < rows - 1)
-    rowOffset = vertexOffset(rowPoint(top, r - 1, scale_).y, crestY[top], rowPoint(top, r + 1, scale_).y);
+    rowOffset = vertexOffset(latchedPoint(top, r - 1).y, crestY[top], latchedPoint(top, r + 1).y);
   float columnOffset = 0.0f;
   if (top > 0 && top < columns_ - 1)
     columnOffset = vertexOffset(crestY[top - 1], crestY[top], crestY[top + 1]);
   float cc = float(top) + columnOffset;
-  ProfilePoint crest = pointAt(cc, float(r) + rowOffset, scale_);
+  ProfilePoint crest = pointAt(cc, float(r) + rowOffset);
   highest_ = {(cc - float(config_.segments) * 0.5f) * config_.segmentLength * scale_.x,
               crestY[top], crest.z};
 }

@@ -87,7 +87,7 @@ class WaveSurface {
   void buildOutline(std::vector<Batch>& out) const;
 
   // Row r of column c's cross-section after the last animate, scaled (for tools).
-  ProfilePoint rowAt(int c, int r) const { return rowPoint(c, r, scale_); }
+  ProfilePoint rowAt(int c, int r) const { return latchedPoint(c, r); }
   int columns() const { return columns_; }
   int rows() const { return animation_.rows; }
   const SurfaceConfig& config() const { return config_; }
@@ -109,9 +109,11 @@ class WaveSurface {
   float columnX(int column, const Scale& scale) const;
   // The scaled cross-section point of column c, row r.
   ProfilePoint rowPoint(int c, int r, const Scale& scale) const;
+  // The same with the scale latched at the last animate, as the queries read it.
+  ProfilePoint latchedPoint(int c, int r) const { return latched_[size_t(c) * animation_.rows + r]; }
   // The surface point at fractional column cc and row rr (both clamped).
-  ProfilePoint pointAt(float cc, float rr, const Scale& scale) const;
-  float pitchAt(float cc, float rr, const Scale& scale) const;
+  ProfilePoint pointAt(float cc, float rr) const;
+  float pitchAt(float cc, float rr) const;
   void findHighestAndFx();
 
   SurfaceConfig config_;
@@ -124,6 +126,7 @@ class WaveSurface {
   std::vector<float> pendingTime_, pendingScale_;   // as the game set them
   std::vector<float> time_;                          // latched at animate
   std::vector<ProfilePoint> current_;                // columns * rows, column scale applied
+  std::vector<ProfilePoint> latched_;                // current_ with scale_ applied, for queries
   bool shaped_ = false;                              // current_ follows animation_'s layout
   Scale pendingScale3_, scale_;
 
