@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -44,6 +45,54 @@ double contrast(const uint8_t* a, const uint8_t* b) {
 }
 
 
+// A label on a picture: the box it is written in and the colour of its ink.
+struct Label {
+  const char* picture;
+  const char* what;
+  int x0, y0, x1, y1;
+  std::array<int, 3> ink;
+};
+
+// How a label stands out: its ink (the pixels within 80 of the ink colour) against the
+// background round it (the pixels of the box, 4 wider, that lie at least 4 pixels from any ink
+// pixel: outside the letters' edges and shadows). `worst` is the contrast of the mean ink to
+// the background pixel at the tenth percentile: nine in ten of the pixels round the label give
+// at least that.
+struct Legibility {
+  long inks = 0;
+  double worst = 0;
+};
+Legibility legibility(const Picture& p, const Label& l) {
+  constexpr int kRing = 4;
+  const int x0 = std::max(0, l.x0 - kRing), y0 = std::max(0, l.y0 - kRing);
+  const int x1 = std::min(p.width, l.x1 + kRing), y1 = std::min(p.height, l.y1 + kRing);
+  const int w = x1 - x0, h = y1 - y0;
+  std::vector<char> nearInk(static_cast<size_t>(w) * h, 0);
+  double sum[3] = {0, 0, 0};
+  Legibility out;
+  for (int y = l.y0; y < l.y1; ++y)
+    for (int x = l.x0; x < l.x1; ++x) {
+      const uint8_t* c = p.at(x, y);
+      const int d0 = c[0] - l.ink[0], d1 = c[1] - l.ink[1], d2 = c[2] - l.ink[2];
+      if (d0 * d0 + d1 * d1 + d2 * d2 >= 80 * 80) continue;
+      ++out.inks;
+      for (int k = 0; k < 3; ++k) sum[k] += c[k];
+      for (int yy = std::max(y0, y - kRing); yy < std::min(y1, y + kRing + 1); ++yy)
+        for (int xx = std::max(x0, x - kRing); xx < std::min(x1, x + kRing + 1); ++xx)
+          nearInk[static_cast<size_t>(yy - y0) * w + (xx - x0)] = 1;
+    }
+  if (out.inks == 0) return out;
+  const uint8_t mean[3] = {static_cast<uint8_t>(sum[0] / out.inks), static_cast<uint8_t>(sum[1] / out.inks),
+                           static_cast<uint8_t>(sum[2] / out.inks)};
+  std::vector<double> ratios;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (!nearInk[static_cast<size_t>(y - y0) * w + (x - x0)]) ratios.push_back(contrast(mean, p.at(x, y)));
+  if (ratios.empty()) return out;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 10, ratios.end());
+  out.worst = ratios[ratios.size() / 10];
+  return out;
+}
 
 // Whether some 12 by 12 block inside the rectangle is all of one colour class: a filled
 // shape, which the strokes of text never make.
@@ -86,9 +135,19 @@ class ScreenshotTour : public ::testing::Test {
     auto it = outcome_.pictures.find(name);
     return it == outcome_.pictures.end() ? none : it->second;
   }
+  // Every label is there and reads at 3:1 at least against what lies round it.
+  void expectReadable(const std::vector<Label>& labels) {
+    for (const Label& l : labels) {
+      const Legibility r = legibility(shot(l.picture), l);
+      EXPECT_GT(r.inks, 40) << l.picture << ": no " << l.what;
+      EXPECT_GE(r.worst, 3.0) << l.picture << ": " << l.what << " is hard to read";
+    }
+  }
   e2e::GameFolder game_;
   Outcome outcome_;
 };
+
+constexpr std::array<int, 3> kInkWhite{255, 255, 255}, kInkYellow{255, 255, 0};
 
 // Main menu rows: six, 48 pixels apart from y 100, between x 230 and 410.
 constexpr int kRowTop = 100, kRowStep = 48;
@@ -123,6 +182,9 @@ TEST_F(ScreenshotTour, MainMenuAndItsOptionsSubMenuShowTheirRowsWithOneHighlight
   }
   EXPECT_LT(sub.count(230, kRowTop, 410, kRowTop + 40, white), 40) << "main rows still drawn";
   EXPECT_LT(sub.count(230, kRowTop, 410, kRowTop + 40, yellow), 20);
+  expectReadable({{"tour_main_menu.png", "highlighted row", 230, 100, 410, 140, kInkYellow},
+                  {"tour_main_menu.png", "menu rows", 200, 148, 440, 380, kInkWhite},
+                  {"tour_main_options.png", "sub-menu rows", 200, 170, 440, 380, kInkWhite}});
 }
 
 TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
@@ -170,6 +232,10 @@ TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
         mx0 = std::min(mx0, x), my0 = std::min(my0, y), mx1 = std::max(mx1, x), my1 = std::max(my1, y);
   ASSERT_GT(mx1, mx0) << "no moon on the exit screen";
   EXPECT_EQ(exit.count(mx0 - 11, my0 - 11, mx1 + 12, my1 + 12, titleWhite), 0) << "the title runs into the moon";
+  expectReadable({{"tour_settings.png", "title", 5, 10, 165, 42, kInkWhite},
+                  {"tour_settings.png", "rows and values", 228, 100, 530, 275, kInkWhite},
+                  {"tour_controls.png", "rows and values", 0, 0, 640, 480, kInkWhite},
+                  {"tour_exit_screen.png", "title", 40, 5, 600, 80, kInkWhite}});
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
@@ -225,6 +291,19 @@ TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
   EXPECT_LT(tricks.count(240, 180, 400, 218, yellow), 20) << "the pause still drawn";
   // The headings stand on a dark band: no sun behind them.
   EXPECT_FALSE(solidBlock(tricks, 0, 0, 640, 68, bright)) << "a bright disc behind the headings";
+
+  // The stages' names and statistics over the shack's floor, the pause's rows over the ride,
+  // the trick list's headings, rows and hint over the beach.
+  expectReadable({{"tour_shack_rider.png", "stage title", 150, 8, 500, 50, {193, 192, 191}},
+                  {"tour_shack_rider.png", "rider name", 262, 125, 520, 158, kInkWhite},
+                  {"tour_shack_rider.png", "rider statistics", 266, 168, 410, 400, kInkWhite},
+                  {"tour_shack_board.png", "board name", 262, 125, 360, 158, kInkWhite},
+                  {"tour_shack_board.png", "board statistics", 266, 168, 400, 320, kInkWhite},
+                  {"tour_pause.png", "highlighted row", 240, 180, 400, 215, kInkYellow},
+                  {"tour_pause.png", "rows", 200, 220, 440, 340, kInkWhite},
+                  {"tour_trick_list.png", "headings", 25, 40, 640, 60, {235, 245, 10}},
+                  {"tour_trick_list.png", "trick names", 28, 64, 300, 415, kInkWhite},
+                  {"tour_trick_list.png", "Back", 322, 444, 365, 464, {0, 250, 0}}});
 }
 
 // A practice ride seen from each camera of F5's cycle, several pictures a camera: the rider
@@ -275,6 +354,10 @@ TEST_F(ScreenshotTour, ShackForTwoPlayersIsSplitIntoTwoHalves) {
   const auto statGrey = [](const uint8_t* p) { return p[0] > 140 && p[1] > 140 && p[2] > 140; };
   EXPECT_GT(split.count(410, 60, 565, 200, statGrey), 100) << "no stats in the top half";
   EXPECT_GT(split.count(410, 300, 565, 440, statGrey), 100) << "no stats in the bottom half";
+  expectReadable({{"tour_shack_two_players.png", "top board name", 405, 60, 460, 80, kInkWhite},
+                  {"tour_shack_two_players.png", "top statistics", 412, 84, 480, 160, kInkWhite},
+                  {"tour_shack_two_players.png", "bottom board name", 405, 300, 460, 320, kInkWhite},
+                  {"tour_shack_two_players.png", "bottom statistics", 412, 324, 480, 400, kInkWhite}});
 }
 
 TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
@@ -294,6 +377,9 @@ TEST_F(ScreenshotTour, HighScoreTableFromTheMenuShowsOneTitleAndTenRows) {
     EXPECT_GT(table.count(475, y, 540, y + 22, white), 40) << "no score in row " << row;
   }
   EXPECT_LT(table.count(230, 100, 410, 140, yellow), 20) << "the main menu still drawn";
+  expectReadable({{"tour_high_scores.png", "title", 210, 18, 430, 50, kInkWhite},
+                  {"tour_high_scores.png", "scores", 470, 80, 540, 430, kInkWhite},
+                  {"tour_high_scores.png", "hint", 70, 452, 175, 468, kInkWhite}});
 }
 
 // The first keys of a mode from the main menu: its row, then Enter through the shack's
@@ -351,6 +437,8 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
   const Picture& stage = shot("tour_arcade_stage.png");
   EXPECT_GT(stage.count(200, 45, 440, 105, white), 300) << "no stage title";
   EXPECT_GT(stage.count(250, 420, 390, 448, white), 60) << "no loading line";
+  expectReadable({{"tour_arcade_stage.png", "stage title", 210, 45, 430, 100, kInkWhite},
+                  {"tour_arcade_stage.png", "loading line", 250, 418, 390, 446, kInkWhite}});
 
   const Picture& ride = shot("tour_arcade_ride.png");
   EXPECT_GT(ride.colours(), 20) << "a cleared screen";
@@ -450,6 +538,10 @@ TEST_F(ScreenshotTour, ContestJudgesThenHeatTable) {
     EXPECT_GT(heat.count(130, y, 300, y + 24, white), 60) << "no rider in row " << row;
     EXPECT_GT(heat.count(470, y, 530, y + 24, white), 30) << "no points in row " << row;
   }
+  expectReadable({{"tour_judges.png", "title", 210, 15, 430, 55, kInkWhite},
+                  {"tour_heat_table.png", "title", 215, 15, 425, 48, kInkWhite},
+                  {"tour_heat_table.png", "headings", 30, 145, 560, 210, kInkYellow},
+                  {"tour_heat_table.png", "rows", 30, 225, 560, 335, kInkWhite}});
 }
 
 TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
@@ -465,6 +557,7 @@ TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
   EXPECT_GT(trophy.count(270, 120, 370, 250, grey), 800) << "no trophy";
   EXPECT_GT(trophy.count(200, 420, 440, 452, white), 100) << "no verdict";
   EXPECT_TRUE(solidBlock(trophy, 0, 452, 640, 480, dark)) << "no band under the verdict";
+  expectReadable({{"tour_trophy.png", "verdict", 200, 420, 440, 452, kInkWhite}});
 }
 
 }  // namespace
@@ -481,6 +574,7 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
   // The sign's face is a deep navy (20, 28, 60 as drawn, filtered).
   const auto navy = [](const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] <= 64; };
   EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, navy)) << "no sign behind the words";
+  expectReadable({{"tour_game_over.png", "verdict", 220, 420, 420, 452, kInkWhite}});
 }
 
 // The practice rider (orange suit) and its board (its red and blue deck) in one piece: the

@@ -416,8 +416,9 @@ Model shackEnv(const TextureLookup& texture, const Sources& s) {
   wood.noise(hashName("shack_wall"), 0.15, 6);
   const int wall = m.material("shack_wall", {}, encodePng(wood));
   Canvas planks(256, 256);
-  planks.verticalGradient({200, 170, 120, 255}, {190, 160, 110, 255});
-  planks.stripes(kPi / 2, 40, {150, 120, 80, 100});
+  // Dark enough that the shack's white names and statistics over the floor read at 3:1.
+  planks.verticalGradient({145, 112, 74, 255}, {136, 104, 68, 255});
+  planks.stripes(kPi / 2, 40, {100, 75, 48, 100});
   const int floor = m.material("shack_floor", {}, encodePng(planks));
   const Rgba w{1, 1, 1, 1};
   // The floor the riders stand on (y 10), stepping down (to y 24) in front of the far wall

@@ -80,6 +80,15 @@ void shadowText(Canvas& c, const Typeface& f, const std::string& s, double x, do
   c.text(f, s, x, y, px, col, align);
 }
 
+// A dark band across the screen from y0 to y1, its edges fading over 4 rows: white words on
+// it stand out at least 3:1 from the brightest sky or sand of any palette.
+void darkBand(Canvas& c, int y0, int y1) {
+  for (int y = y0; y < y1; ++y) {
+    const int edge = std::min({y - y0, y1 - 1 - y, 4});
+    c.rect(0, y, c.width(), 1, {0, 10, 30, static_cast<uint8_t>(130 * (edge + 1) / 5)});
+  }
+}
+
 Asset background(const std::string& name, int palette, bool beach, std::string title,
                  std::string subtitle) {
   return {name, [=](const Sources& s) {
@@ -87,8 +96,14 @@ Asset background(const std::string& name, int palette, bool beach, std::string t
             paintScene(c, hashName(name), paletteFor(palette), beach, true, !title.empty());
             // The title stands whole between x 60 and 580, clear of the sun (or moon).
             const double size = title.empty() ? 56 : std::min(56.0, 520 / std::max(1.0, s.bold.measure(title, 1)));
-            if (!title.empty()) shadowText(c, s.bold, title, 320, 90, size, kWhite, 1);
-            if (!subtitle.empty()) shadowText(c, s.bold, subtitle, 320, 440, 26, kWhite, 1);
+            if (!title.empty()) {
+              darkBand(c, static_cast<int>(90 - size * 0.95), static_cast<int>(90 + size * 0.4));
+              shadowText(c, s.bold, title, 320, 90, size, kWhite, 1);
+            }
+            if (!subtitle.empty()) {
+              darkBand(c, 410, 456);
+              shadowText(c, s.bold, subtitle, 320, 440, 26, kWhite, 1);
+            }
             return encodeBmp(c);
           }};
 }
@@ -99,6 +114,9 @@ Asset panelBackground(const std::string& name, int palette, std::string title) {
   return {name, [=](const Sources& s) {
             Canvas c(640, 480);
             paintScene(c, hashName(name), paletteFor(palette), true, false);
+            // The lists write headings above the panel and hints under it, on the sky and the
+            // sand: the scene is dimmed so that they read (at least 3:1) on any palette.
+            c.rect(0, 0, c.width(), c.height(), {0, 10, 30, 150});
             // Wide enough for the trick list, whose columns run from x 30 to 620.
             c.rect(16, 70, 608, 370, {0, 20, 50, 140});
             c.frame(16, 70, 608, 370, 3, {255, 255, 255, 160});
