@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -223,6 +224,49 @@ TEST_F(Look, SharksTailSwingsFromSideToSideWithTheTick) {
   EXPECT_GT(std::abs(tail0 - tail1), 25) << "tail at x " << tail0 << " and " << tail1;
   EXPECT_TRUE((tail0 - 320) * (tail1 - 320) < 0) << "the tail does not cross: " << tail0 << ", " << tail1;
   EXPECT_LT(std::abs(head0 - head1), 2) << "head at x " << head0 << " and " << head1;
+}
+
+// The shack shows every board with one model, giving its material the deck's picture as its
+// frame: the pictures' transparent margins (the material is masked) cut each board to its own
+// outline. Seen from above one at a time in the same place, no two outlines are alike.
+TEST_F(Look, EachDeckCutsTheBoardToItsOwnOutline) {
+  const int board = load("board_01.3dx");
+  const int material = vx().VX_GetMatNum(s("board_01"));
+  ASSERT_GT(material, 0);
+  auto deck = [&](int n) { return static_cast<unsigned>(vx().VX_GetMatNum(s("board_" + std::string(n < 10 ? "0" : "") + std::to_string(n)))); };
+  std::vector<std::vector<bool>> outline;
+  vx().VX_SetCameraVector(0, -160, -30, 0, 0, 0);
+  for (int n = 1; n <= 10; ++n) {
+    vx().VX_ClearObjects();
+    vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);
+    vx().VX_SetMatFrame(material, deck(n));
+    vx().VX_AddObject(board, 0, 0, 0, 0, 0, 0, 1);
+    const vx::formats::Image im = shoot("deck_outline_" + std::to_string(n));
+    std::vector<bool> mask(im.rgba.size() / 4);
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = !background({im.rgba[4 * i], im.rgba[4 * i + 1], im.rgba[4 * i + 2]});
+    outline.push_back(mask);
+  }
+  const long full = std::count(outline[0].begin(), outline[0].end(), true);
+  ASSERT_GT(full, 20000) << "the board is not seen";
+  for (size_t a = 0; a < outline.size(); ++a) {
+    EXPECT_GT(std::count(outline[a].begin(), outline[a].end(), true), full / 2) << "board " << a + 1 << " mostly cut away";
+    for (size_t b = a + 1; b < outline.size(); ++b) {
+      long differ = 0;
+      for (size_t i = 0; i < outline[a].size(); ++i) differ += outline[a][i] != outline[b][i];
+      EXPECT_GT(differ, full / 50) << "boards " << a + 1 << " and " << b + 1 << " share an outline";
+    }
+  }
+  // All ten side by side, for a look by eye.
+  vx().VX_ClearObjects();
+  vx().VX_ClearRGB(1.0f, 0.0f, 1.0f);
+  vx().VX_SetCameraVector(0, -760, -90, 0, 0, 0);
+  for (int n = 1; n <= 10; ++n) {
+    vx().VX_SetMatFrame(material, deck(n));
+    vx().VX_AddObject(board, -240 + 120.0f * ((n - 1) % 5), 0, (n <= 5 ? 70.0f : -70.0f), 0, 0, 0, 1);
+  }
+  shoot("board_decks");
+  vx().VX_SetMatFrame(material, static_cast<unsigned>(material));
+  EXPECT_EQ(errors(), "");
 }
 
 // A froth patch fades as the light it is given falls, to 0 at the end of its life: it must

@@ -451,18 +451,23 @@ void addBody(ModelBuilder& m, int material, int skinMaterial, const Look& look) 
 
 namespace {
 
-// The outlines of the riders' boards: nose and tail half-widths, how square the corners
-// are, and how deep the tail's crescent is cut.
+// The outlines of the boards: nose and tail half-widths, how square the corners are (the
+// smaller, the squarer), how deep the tail's crescent is cut, and the half-length.
 struct BoardShape {
-  float nose, tail, square, crescent;
+  float nose, tail, square, crescent, half = 55;
 };
+// The riders' two board models.
 constexpr BoardShape kBoardShapes[] = {{27, 24, 0.45f, 6}, {23, 27, 0.3f, 11}};
+// The ten decks, by board number - 1: the first a little wider than the model's own outline
+// (so the model's edge is its outline), the others narrower, rounder or shorter within it,
+// each with a tail of its own.
+constexpr BoardShape kDeckShapes[] = {
+    {28.5f, 25.5f, 0.45f, 6, 58}, {22, 23, 0.6f, 8, 53},  {25, 18, 0.5f, 12, 54}, {19, 22, 0.8f, 6, 50},
+    {26, 22, 0.35f, 16, 55}, {21, 17, 0.7f, 10, 47}, {24, 23, 0.4f, 20, 52}, {17, 20, 1.0f, 7, 54},
+    {26, 15, 0.55f, 9, 51},  {23, 21, 0.9f, 14, 48},
+};
 
-}  // namespace
-
-void addBoardMesh(ModelBuilder& m, int node, int material, int shape) {
-  // Outline of a bodyboard seen from above, nose toward +z, with a crescent cut in its tail.
-  const BoardShape& k = kBoardShapes[shape % 2];
+std::vector<Point2> outlineOf(const BoardShape& k) {
   std::vector<Point2> outline;
   const int n = 28;
   for (int i = 0; i < n; ++i) {
@@ -472,9 +477,22 @@ void addBoardMesh(ModelBuilder& m, int node, int material, int shape) {
     const float sq = std::copysign(std::pow(std::fabs(c), k.square), c);
     const float sz = std::copysign(std::pow(std::fabs(s), 0.35f), s);
     const float cut = s < 0 ? k.crescent * (1 - sq * sq) : 0;  // the tail's middle reaches in
-    outline.push_back({halfWidth * sq, 55.0f * sz + cut});
+    outline.push_back({halfWidth * sq, k.half * sz + cut});
   }
-  addExtrusion(m.part(node, material), outline, 3, -3, {1, 1, 1, 1});
+  return outline;
+}
+
+}  // namespace
+
+std::vector<Point2> boardOutline(int shape) { return outlineOf(kBoardShapes[shape % 2]); }
+
+std::vector<Point2> deckOutline(int board) { return outlineOf(kDeckShapes[(board - 1) % 10]); }
+
+void addBoardMesh(ModelBuilder& m, int node, int material, int shape) {
+  // Outline of a bodyboard seen from above, nose toward +z, with a crescent cut in its tail.
+  // The rails take the deck picture's colour at the edge, so that a deck whose picture is
+  // cut narrower (a masked material) loses its rail there too.
+  addExtrusion(m.part(node, material), boardOutline(shape), 3, -3, {1, 1, 1, 1}, true);
 }
 
 void addLeash(ModelBuilder& m, int material) {

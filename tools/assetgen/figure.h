@@ -78,6 +78,12 @@ void addBody(ModelBuilder& model, int material, int skinMaterial, const Look& lo
 // shape number picks its outline (nose width, tail cut). Riders' boards also carry the leash
 // (`leash` true), which their vertex animation swings.
 void addBoardMesh(ModelBuilder& model, int node, int material, int shape = 0);
+// The outline (x, z) of the board model of that shape, nose toward +z; every board model's
+// outline spans x -27..27 and z -55..55, which its deck picture covers once.
+std::vector<Point2> boardOutline(int shape);
+// The outline of deck 1..10 (the boards of the shack), inside the first model's outline:
+// its picture is transparent outside it.
+std::vector<Point2> deckOutline(int board);
 void addLeash(ModelBuilder& model, int material);
 
 // The vertex animation of a figure model: `frames` frames of the hair and the leash (those of

@@ -34,6 +34,9 @@ const std::vector<MaterialCommand> kGlobalProperties = {
     {"game_over", "ambient 100"}, {"welldone", "ambient 100"},
     // The flag's cloth is seen from both sides as it flaps.
     {"flag_red", "twosided 1"},
+    // The boards' one model shows each deck's picture (its frame): the picture's transparent
+    // margin cuts each board to its own outline.
+    {"board_01", "masked 1"},
 };
 
 const std::vector<MaterialCommand> kShackProperties = {

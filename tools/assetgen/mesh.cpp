@@ -137,7 +137,7 @@ void addCapsule(Part& p, Vec3 a, Vec3 b, float radius, Rgba colour, int segments
   addLathe(p, profile, a, length > 0 ? axis : Vec3{0, 0, 1}, colour, segments);
 }
 
-void addExtrusion(Part& p, const std::vector<Point2>& outline, float y0, float y1, Rgba colour) {
+void addExtrusion(Part& p, const std::vector<Point2>& outline, float y0, float y1, Rgba colour, bool edgeUv) {
   const size_t n = outline.size();
   if (n < 3) return;
   Point2 mid, lo = outline[0], hi = outline[0];
@@ -163,10 +163,12 @@ void addExtrusion(Part& p, const std::vector<Point2>& outline, float y0, float y
   for (size_t i = 0; i < n; ++i) {  // sides, flat-shaded
     const Point2 a = outline[i], b = outline[(i + 1) % n];
     const Vec3 n3 = normalised(Vec3{b.b - a.b, 0, -(b.a - a.a)} * out);
-    const uint32_t i0 = vertex(p, {a.a, y0, a.b}, n3, 0, 0, colour);
-    const uint32_t i1 = vertex(p, {b.a, y0, b.b}, n3, 1, 0, colour);
-    const uint32_t i2 = vertex(p, {b.a, y1, b.b}, n3, 1, 1, colour);
-    const uint32_t i3 = vertex(p, {a.a, y1, a.b}, n3, 0, 1, colour);
+    const float ua = edgeUv ? u(a) : 0, va = edgeUv ? v(a) : 0, ub = edgeUv ? u(b) : 1, vb = edgeUv ? v(b) : 0;
+    const float va1 = edgeUv ? va : 1, vb1 = edgeUv ? vb : 1;
+    const uint32_t i0 = vertex(p, {a.a, y0, a.b}, n3, ua, va, colour);
+    const uint32_t i1 = vertex(p, {b.a, y0, b.b}, n3, ub, vb, colour);
+    const uint32_t i2 = vertex(p, {b.a, y1, b.b}, n3, ub, vb1, colour);
+    const uint32_t i3 = vertex(p, {a.a, y1, a.b}, n3, ua, va1, colour);
     triangle(p, i0, i1, i2);
     triangle(p, i0, i2, i3);
   }

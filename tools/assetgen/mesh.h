@@ -43,8 +43,11 @@ void addEllipsoid(Part& part, Vec3 centre, Vec3 radii, Rgba colour, int segments
 // (radius, distance along the axis). The ends are left open unless a radius there is 0.
 void addLathe(Part& part, const std::vector<Point2>& profile, Vec3 base, Vec3 axis, Rgba colour,
               int segments = 16);
-// A prism: a convex or star-shaped outline (x, z) from y0 to y1, capped at both ends.
-void addExtrusion(Part& part, const std::vector<Point2>& outline, float y0, float y1, Rgba colour);
+// A prism: a convex or star-shaped outline (x, z) from y0 to y1, capped at both ends. The
+// caps' texture spans the outline once; the sides span it once a face, or with `edgeUv` take
+// the caps' coordinates at the outline.
+void addExtrusion(Part& part, const std::vector<Point2>& outline, float y0, float y1, Rgba colour,
+                  bool edgeUv = false);
 // A flat rectangle through `centre` spanned by the half-axes u and v; the texture covers it
 // `repeat` times. The normal is u × v.
 void addPlate(Part& part, Vec3 centre, Vec3 u, Vec3 v, Rgba colour, float repeat = 1.0f);

@@ -143,6 +143,52 @@ Color colourFor(int k) {
   return c[k % 11];
 }
 
+bool insideOutline(const std::vector<Point2>& o, double x, double z) {
+  bool in = false;
+  for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
+    if ((o[i].b > z) != (o[j].b > z) && x < o[j].a + (o[i].a - o[j].a) * (z - o[j].b) / (o[i].b - o[j].b)) in = !in;
+  return in;
+}
+
+double distanceToOutline(const std::vector<Point2>& o, double x, double z) {
+  double best = 1e9;
+  for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+    const double dx = o[i].a - o[j].a, dz = o[i].b - o[j].b;
+    const double t = std::clamp(((x - o[j].a) * dx + (z - o[j].b) * dz) / std::max(1e-9, dx * dx + dz * dz), 0.0, 1.0);
+    best = std::min(best, std::hypot(x - o[j].a - t * dx, z - o[j].b - t * dz));
+  }
+  return best;
+}
+
+// A deck picture spans its board model's outline box once (u across x, v from the nose):
+// outside the deck's own outline (and the model's) it turns transparent, so that a masked
+// material cuts the board to that outline, and a rim runs along the edge inside it.
+void cutToOutline(Canvas& c, const std::vector<Point2>& deck, Color rim) {
+  std::vector<Point2> model = boardOutline(0);
+  double x0 = model[0].a, x1 = x0, z0 = model[0].b, z1 = z0;
+  for (const Point2& q : model) x0 = std::min<double>(x0, q.a), x1 = std::max<double>(x1, q.a), z0 = std::min<double>(z0, q.b), z1 = std::max<double>(z1, q.b);
+  // Where a deck reaches the model's own edge the model's edge cuts it, not the picture: the
+  // picture stays whole a little past it.
+  for (Point2& q : model) q = {q.a * 1.05f, q.b * 1.05f};
+  const double w = c.width(), h = c.height();
+  for (int py = 0; py < c.height(); ++py)
+    for (int px = 0; px < c.width(); ++px) {
+      int inside = 0;
+      double nearest = 1e9;
+      for (int k = 0; k < 4; ++k) {  // four samples a texel for a smooth edge
+        const double x = x0 + (px + 0.25 + 0.5 * (k % 2)) / w * (x1 - x0);
+        const double z = z1 - (py + 0.25 + 0.5 * (k / 2)) / h * (z1 - z0);
+        if (insideOutline(deck, x, z) && insideOutline(model, x, z)) {
+          ++inside;
+          nearest = std::min(nearest, distanceToOutline(deck, x, z));
+        }
+      }
+      Color p = inside > 0 && nearest < 1.6 ? rim : c.at(px, py);
+      p.a = static_cast<uint8_t>(255 * inside / 4);
+      c.set(px, py, p);
+    }
+}
+
 // A bodyboard's deck in the board's colour with a motif of its own: stripes, chevrons, dots,
 // a diamond or a wave line, in a second colour, and a slick band down the middle.
 void paintBoard(Canvas& c, int n) {
@@ -171,7 +217,10 @@ void paintBoard(Canvas& c, int n) {
     }
   }
   c.rect(static_cast<int>(w / 2 - 6), 0, 12, static_cast<int>(h), mix(second, kWhite, 0.5));
-  c.frame(0, 0, c.width(), c.height(), 4, mix(base, kBlack, 0.5));
+  const Color rim = mix(base, kBlack, 0.5);
+  c.frame(0, 0, c.width(), c.height(), 4, rim);
+  if (n > 10) return;  // the swimmers' board keeps the model's outline
+  cutToOutline(c, deckOutline(n), rim);
 }
 
 // Water: blue with streaks of foam that run along the wave, tiling left to right; each
