@@ -299,11 +299,15 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
   struct Colour {
     float r, g, b;
   };
-  // Still water is light; the water darkens as it stands up into a face and turns light
-  // and green again in the thin crest, so the wave reads as a wave under any light.
-  constexpr Colour kWater{0.55f, 0.75f, 0.85f}, kDeep{0.16f, 0.40f, 0.54f},
-      kCrest{0.50f, 0.80f, 0.76f}, kWhite{1.0f, 1.0f, 1.0f}, kShade{0.10f, 0.22f, 0.30f};
+  // Still water is light. A standing wave's face is coloured by its place on the face: deep
+  // and dark low down, lighter and greener toward the lip, where the thin water lets the
+  // light through; the thrown lip is lighter still, and white water churns at the foot. The
+  // back darkens with its height as the face does. So the wave reads as one under any light.
+  constexpr Colour kWater{0.22f, 0.56f, 0.68f}, kDeep{0.05f, 0.22f, 0.40f},
+      kCrest{0.28f, 0.76f, 0.68f}, kFoam{0.95f, 0.98f, 1.0f}, kWhite{1.0f, 1.0f, 1.0f},
+      kShade{0.06f, 0.14f, 0.22f};
   constexpr float kCrestHeight = 40.0f;
+  constexpr float kFoot = 6.5f;  // face parameter of the foot
   auto mixColour = [](Colour a, Colour b, float f) {
     return Colour{lerp(a.r, b.r, f), lerp(a.g, b.g, f), lerp(a.b, b.b, f)};
   };
@@ -326,6 +330,11 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
                         : 0.0f;
       int cl = std::max(c - 1, 0), cr = std::min(c + 1, columns_ - 1);
       float x = columnX(c, scale);
+      // How far the column stands up into a face: 0 for a low swell, 1 from 20 units high.
+      float top = 0.0f;
+      if (part == 0)
+        for (int l = firstLine; l <= lastLine; ++l) top = std::max(top, -linePoint(c, l).y);
+      float stand = ramp(6.0f, 20.0f, top);
       float dxAcross = columnX(cr, scale) - columnX(cl, scale);
       // v runs along the cross-section from the lip, in texture spans.
       std::vector<float> arc(lines, 0.0f);
@@ -360,6 +369,16 @@ void WaveSurface::buildMesh(std::vector<Batch>& out) const {
         float height = std::max(-p.y, 0.0f) / kCrestHeight;
         Colour col = mixColour(kWater, kDeep, ramp(0.0f, 0.5f, height));
         col = mixColour(col, kCrest, ramp(0.6f, 1.0f, height));
+        if (part == 0) {
+          // s: the face parameter of the line, 0 at the lip, negative on the thrown lip.
+          float s = float(l - lipLine);
+          Colour face = mixColour(kCrest, kDeep, ramp(0.0f, 0.55f * kFoot, s));
+          face = mixColour(face, kWater, ramp(kFoot, kFoot + 4.0f, s));
+          if (s < 0.0f) face = mixColour(kCrest, kFoam, 0.3f);
+          float foot = ramp(kFoot - 1.5f, kFoot, s) * (1.0f - ramp(kFoot + 1.5f, kFoot + 4.0f, s));
+          face = mixColour(face, kFoam, 0.9f * foot);
+          col = mixColour(col, face, stand);
+        }
         if (faceRow && shade > 0.0f) col = mixColour(col, kShade, shade * 0.5f);
         if (foamRow && white > 0.0f) col = kWhite;
         batch.vertices.push_back({x, p.y, p.z, nx, ny, nz, x / texSpan, arc[l] / texSpan,

@@ -138,6 +138,34 @@ TEST(WaveMesh, FaceTurnsWhiteInsideTheBreakWindowAndDarkensAfterShadeStart) {
   }
 }
 
+// The face of a standing wave is coloured by its place on it: lighter toward the lip, deep
+// low down, a band of white water about the foot; a low swell has no white band.
+TEST(WaveMesh, StandingFaceIsLightAtTheLipDeepLowDownAndWhiteAtTheFoot) {
+  const auto brightness = [](const Vertex& v) { return v.r + v.g + v.b; };
+  struct Case {
+    float t;
+    bool standing;
+  } cases[] = {{0.4f, true}, {0.55f, true}, {0.0f, false}};
+  for (const Case& c : cases) {
+    std::vector<Batch> mesh;
+    rideWave(c.t).buildMesh(mesh);
+    // The middle column's face vertices, from the tip of the lip down the face: face
+    // parameter s is the index less the rows before the lip.
+    std::vector<Vertex> column;
+    for (const Vertex& v : mesh[0].vertices)
+      if (std::fabs(v.x) < 1e-3f) column.push_back(v);
+    ASSERT_GT(column.size(), size_t(kFaceRowsBefore + 10)) << c.t;
+    const auto at = [&](int s) { return column[size_t(s + kFaceRowsBefore)]; };
+    bool whiteBand = false;
+    for (int s = 5; s <= 8; ++s) whiteBand |= at(s).r > 0.8f && at(s).g > 0.8f && at(s).b > 0.8f;
+    EXPECT_EQ(whiteBand, c.standing) << c.t;
+    if (!c.standing) continue;
+    EXPECT_GT(brightness(at(0)), brightness(at(3)) + 0.3f) << c.t << ": the lip is not lighter";
+    EXPECT_GT(at(0).g, at(0).b) << c.t << ": the lip is not green";
+    EXPECT_LT(brightness(at(4)), brightness(at(12))) << c.t << ": the low face is not deeper than the water";
+  }
+}
+
 TEST(WaveMesh, DrawnHeightFollowsTheScaleOfThisDrawPass) {
   WaveSurface wave = rideWave(0.4f);
   std::vector<Batch> full, low;

@@ -223,18 +223,54 @@ void paintBoard(Canvas& c, int n) {
   cutToOutline(c, deckOutline(n), rim);
 }
 
-// Water: blue with streaks of foam that run along the wave, tiling left to right; each
-// beach has its own tint, from green-blue in the north to deep blue at the big waves.
+// Water: nearly white, so that the wave's own colours (deep low on the face, green toward the
+// lip, white water at the foot) come through with a touch of the beach's tint, with streaks that run along the wave: thin
+// foam lines and darker ripples, each waxing and waning along its length. The picture tiles
+// both ways (the surf scrolls along the wave and across the face): every wobble and every
+// fade has a whole number of periods across the picture, and the streaks wrap top to bottom.
+// Each beach has its own tint, from green-blue in the north to deep blue at the big waves;
+// the back of the wave is a little darker, with fainter streaks.
 void paintSurf(Canvas& c, uint64_t seed, bool back, int beach) {
   const Color tint = mix(Color{20, 130, 140, 255}, kSea, (beach - 1) / 7.0);
-  c.verticalGradient(back ? kDeep : mix(tint, kFoam, 0.15), back ? mix(kDeep, tint, 0.5) : tint);
+  const Color base = mix(tint, kFoam, back ? 0.6 : 0.78);
+  const int w = c.width(), h = c.height();
+  struct Streak {
+    double y, width, alpha, wobble, wobblePhase, fadePhase;
+    int wobbles, fades;
+    bool light;
+  };
   Rng rng(seed);
-  for (int k = 0; k < 40; ++k) {
-    const double y = rng.range(0, c.height()), len = rng.range(20, 90), x = rng.range(0, c.width());
-    for (double d = 0; d < len; d += 1)
-      c.disc(std::fmod(x + d, c.width()), y + 2 * std::sin(d * 0.1), 1.5, {kFoam.r, kFoam.g, kFoam.b, 70}, 1);
+  std::vector<Streak> streaks;
+  for (int k = 0; k < 46; ++k) {
+    Streak st;
+    st.light = k % 3 != 2;
+    st.y = rng.range(0, h);
+    st.width = st.light ? rng.range(0.8, 2.2) : rng.range(1.5, 3.5);
+    st.alpha = (st.light ? rng.range(0.35, 0.75) : rng.range(0.15, 0.3)) * (back ? 0.5 : 1.0);
+    st.wobble = rng.range(1, 4);
+    st.wobbles = 1 + static_cast<int>(rng.range(0, 3));
+    st.wobblePhase = rng.range(0, 2 * kPi);
+    st.fades = 1 + static_cast<int>(rng.range(0, 4));
+    st.fadePhase = rng.range(0, 2 * kPi);
+    streaks.push_back(st);
   }
-  c.noise(seed, 0.12, 8);
+  const Color dark = mix(base, kDeep, 0.55);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Color p = base;
+      const double u = 2 * kPi * (x + 0.5) / w;
+      for (const Streak& st : streaks) {
+        const double centre = st.y + st.wobble * std::sin(st.wobbles * u + st.wobblePhase);
+        double d = std::fmod(std::fabs(y + 0.5 - centre), h);
+        d = std::min(d, h - d);
+        if (d > 3 * st.width) continue;
+        const double fade = std::pow(0.5 + 0.5 * std::sin(st.fades * u + st.fadePhase), 2);
+        const double a = st.alpha * fade * std::exp(-d * d / (st.width * st.width));
+        p = mix(p, st.light ? kFoam : dark, a);
+      }
+      c.set(x, y, p);
+    }
+  c.noise(seed, 0.06, 8);
 }
 
 // A sheet of cells, each painted by cell(canvas, x, y, size, index).
