@@ -402,9 +402,11 @@ void addPictures(std::vector<Asset>& out) {
   }, {0, 0, 0, 0}));
   // The pause's two curtains of this material meet with a sliver of overlap (under a pixel):
   // the rows at their meeting edges are lighter, so the overlap darkens as much as one
-  // curtain does elsewhere (1 - (1 - 0.39)^2 = 0.63 = 160/255) and no seam shows.
+  // curtain does elsewhere (160/255) and no seam shows. The filtered edge pixel takes about a
+  // sixth of the next row in, so each edge row is 88: 1 - (1 - 0.39)^2 = 0.63, with 0.39 the
+  // filtered edge. A seam of a few percent reads against a bright sea behind the pause.
   out.push_back(texture("darken", 4, 512, [](Canvas& c, const Sources&) {
-    for (int x = 0; x < 4; ++x) c.set(x, 0, {0, 0, 0, 100}), c.set(x, 511, {0, 0, 0, 100});
+    for (int x = 0; x < 4; ++x) c.set(x, 0, {0, 0, 0, 88}), c.set(x, 511, {0, 0, 0, 88});
   }, {0, 0, 0, 160}));
   for (int p = 1; p <= 2; ++p)
     out.push_back(texture(std::to_string(p) + "P", 64, 64, [p](Canvas& c, const Sources& s) {
