@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -216,9 +217,10 @@ TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
   EXPECT_GT(controls.count(163, 12, 185, 38, white), 10) << "not the controls title";
   EXPECT_GT(controls.count(405, 100, 530, 150, white), 80) << "no device names";
 
-  // Closing the window shows the host's exit screens; the first (it stands 2 s, and the clock
-  // runs on inside it): its title whole inside the screen and clear of the moon (no title
-  // pixel within 8 pixels of the disc).
+  // Closing the window from the settings shows the host's exit screens (the clock runs on
+  // inside them); a second after the close the night's screen stands (closed from the
+  // settings, the first screen passes in under a second): its title whole inside the screen
+  // and clear of the moon (no title pixel within 8 pixels of the disc).
   const Picture& exit = shot("tour_exit_screen.png");
   const auto titleWhite = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
   const auto moon = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 150 && p[2] <= 235; };
@@ -236,6 +238,46 @@ TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
                   {"tour_settings.png", "rows and values", 228, 100, 530, 275, kInkWhite},
                   {"tour_controls.png", "rows and values", 0, 0, 640, 480, kInkWhite},
                   {"tour_exit_screen.png", "title", 40, 5, 600, 80, kInkWhite}});
+}
+
+// Closing the window from the main menu shows both exit screens, 2 s each, by the clock:
+// the day's "Thanks for riding", then the night's "See you in the surf". When they come
+// depends on how fast the machine starts the game, so pictures are taken every half second
+// and the two screens are looked for among them; each stands whole and reads.
+TEST_F(ScreenshotTour, ClosingTheWindowShowsBothExitScreens) {
+  Shots shots;
+  for (int ms = 1000; ms <= 30000; ms += 500) shots.push_back(atMillis(ms, "tour_exit_" + std::to_string(ms) + ".png"));
+  outcome_ = run(game_, "@30 window close\n", shots);
+  ASSERT_TRUE(outcome_.ran) << outcome_.why;
+  const auto titleWhite = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+  const auto daySky = [](const uint8_t* p) { return p[0] > 200 && p[1] > 90 && p[1] < 200 && p[2] < 130; };
+  const auto nightSky = [](const uint8_t* p) { return p[0] < 90 && p[1] < 90 && p[2] > 60 && p[2] > p[0]; };
+  std::string first, second;
+  for (const Shot& sh : shots) {
+    const auto it = outcome_.pictures.find(sh.name);
+    if (it == outcome_.pictures.end()) continue;
+    const Picture& pic = it->second;
+    if (pic.count(40, 30, 600, 120, titleWhite) < 2000) continue;  // not a titled exit screen
+    if (first.empty() && pic.count(0, 0, 640, 30, daySky) > 10000) first = sh.name;
+    if (!first.empty() && second.empty() && pic.count(0, 0, 640, 30, nightSky) > 10000) second = sh.name;
+  }
+  ASSERT_FALSE(first.empty()) << "no picture of the first exit screen";
+  ASSERT_FALSE(second.empty()) << "no picture of the second exit screen after the first";
+  // Kept under fixed names for the tour's pages.
+  const std::string kept[2] = {"tour_exit_screen_1.png", "tour_exit_screen_2.png"};
+  outcome_.pictures[kept[0]] = outcome_.pictures[first];
+  outcome_.pictures[kept[1]] = outcome_.pictures[second];
+  for (int k = 0; k < 2; ++k)
+    std::filesystem::copy_file(std::filesystem::path(TOUR_SHOT_DIR) / (k == 0 ? first : second),
+                               std::filesystem::path(TOUR_SHOT_DIR) / kept[k],
+                               std::filesystem::copy_options::overwrite_existing);
+  for (const std::string& name : kept) {
+    const Picture& pic = shot(name);
+    EXPECT_EQ(pic.count(0, 0, 8, 480, titleWhite) + pic.count(632, 0, 640, 480, titleWhite) +
+                  pic.count(0, 0, 640, 4, titleWhite), 0) << name << ": the title runs off the screen";
+  }
+  expectReadable({{"tour_exit_screen_1.png", "title", 40, 45, 600, 106, kInkWhite},
+                  {"tour_exit_screen_2.png", "title", 40, 45, 600, 106, kInkWhite}});
 }
 
 TEST_F(ScreenshotTour, ShackForOnePlayerThenPracticeRidePauseAndTrickList) {
