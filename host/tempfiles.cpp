@@ -71,6 +71,10 @@ void KillTempFiles() {
     }
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(it->first, ec);
+    if (st.type() == fs::file_type::not_found) {  // gone already (swept above): forgotten
+      it = files.erase(it);
+      continue;
+    }
     if (!ec && fs::is_regular_file(st)) fs::remove(it->first, ec);
     it = ec || fs::exists(fs::symlink_status(it->first, ec)) ? std::next(it) : files.erase(it);
   }

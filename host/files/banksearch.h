@@ -15,6 +15,9 @@ std::vector<std::string> bankSearchOrder(const std::string& base = ".");
 // every bank that names it holds a broken copy). Each bank's directory is read and checked
 // the first time the bank is searched and kept in memory; a bank whose directory is not
 // sound is refused with a debug line ("*Bank <path> refused: <why>") and never searched.
+// The folder's search order is kept while the folder stays unchanged and each bank's
+// directory while the bank does, so a bank added, removed or rewritten during a run
+// counts from the next lookup on.
 std::optional<std::vector<uint8_t>> extract_file(const std::string& name,
                                                  const std::string& base = ".");
 

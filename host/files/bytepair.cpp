@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace host {
 
@@ -120,47 +121,83 @@ void markCycles(PairTable& table) {
   }
 }
 
-// How many bytes each code of the table expands to, saturated at kLengthCap; for the codes
-// that are not cyclic (markCycles first), whose pairs form a graph without loops.
+// What expanding each code takes: the bytes it gives, saturated at kLengthCap, and the
+// pending codes the expander must hold for it (a literal none; a pair two, one more than
+// its left half needs, and what its right half needs). For the codes that are not cyclic
+// (markCycles first), whose pairs form a graph without loops.
 constexpr uint64_t kLengthCap = uint64_t{1} << 62;
-std::array<uint64_t, 256> expandedLengths(const PairTable& table) {
+struct Expansions {
   std::array<uint64_t, 256> length{};
+  std::array<uint8_t, 256> stackNeed{};  // saturated at kPairStackSize + 1
+};
+Expansions expansionsOf(const PairTable& table) {
+  Expansions e;
   std::array<bool, 256> known{};
   for (int c = 0; c < 256; ++c) {
-    if (table.left[c] == c) length[c] = 1, known[c] = true;
-    if (table.cyclic[c]) length[c] = kLengthCap, known[c] = true;
+    if (table.left[c] == c) e.length[c] = 1, known[c] = true;
+    if (table.cyclic[c]) e.length[c] = kLengthCap, known[c] = true;
   }
   // Each pass settles every pair whose halves are known; a graph without loops of 256 codes
   // settles in at most 256 passes.
+  constexpr size_t kTooDeep = kPairStackSize + 1;
   for (bool changed = true; changed;) {
     changed = false;
     for (int c = 0; c < 256; ++c) {
-      if (known[c] || !known[table.left[c]] || !known[table.right[c]]) continue;
-      length[c] = std::min(kLengthCap, length[table.left[c]] + length[table.right[c]]);
+      const uint8_t l = table.left[c], r = table.right[c];
+      if (known[c] || !known[l] || !known[r]) continue;
+      e.length[c] = std::min(kLengthCap, e.length[l] + e.length[r]);
+      const size_t need = std::max<size_t>({2, e.stackNeed[l] + size_t{1}, e.stackNeed[r]});
+      e.stackNeed[c] = static_cast<uint8_t>(std::min(kTooDeep, need));
       known[c] = changed = true;
     }
   }
-  return length;
+  return e;
 }
 
+// Appends the expansion of the block's codes to `out`. The whole block is checked before a
+// byte of it is written: a cyclic code, one nested deeper than the expander's stack, or
+// output past the member's size `limit` refuses it.
 bool expandBlock(const PairTable& table, const uint8_t* codes, size_t count,
                  std::vector<uint8_t>& out, size_t limit) {
-  const std::array<uint64_t, 256> length = expandedLengths(table);
+  const Expansions e = expansionsOf(table);
+  uint64_t total = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t code = codes[i];
+    if (table.cyclic[code] || e.stackNeed[code] > kPairStackSize) return false;
+    total += e.length[code];
+    if (total > limit - out.size()) return false;
+  }
+  const size_t base = out.size();
+  out.resize(base + static_cast<size_t>(total));
+  uint8_t* const begin = out.data();
+  uint8_t* at = begin + base;
+  // Where the block's first expansion of each pair code begins: a later use of the code
+  // copies those bytes instead of walking its pairs again.
+  constexpr size_t kNotYet = ~size_t{0};
+  std::array<size_t, 256> firstAt;
+  firstAt.fill(kNotYet);
   std::array<uint8_t, kPairStackSize> stack{};
   for (size_t i = 0; i < count; ++i) {
-    if (table.cyclic[codes[i]]) return false;
-    // A code that would pass the member's size is refused before any of it is written.
-    if (length[codes[i]] > limit - out.size()) return false;
+    const uint8_t first = codes[i];
+    if (table.left[first] == first) {
+      *at++ = first;
+      continue;
+    }
+    const size_t n = static_cast<size_t>(e.length[first]);
+    if (firstAt[first] != kNotYet) {
+      std::memcpy(at, begin + firstAt[first], n);
+      at += n;
+      continue;
+    }
+    firstAt[first] = static_cast<size_t>(at - begin);
     size_t depth = 0;
-    stack[depth++] = codes[i];
+    stack[depth++] = first;
     while (depth > 0) {
       const uint8_t code = stack[--depth];
       if (table.left[code] == code) {
-        if (out.size() >= limit) return false;
-        out.push_back(code);
+        *at++ = code;
         continue;
       }
-      if (depth + 2 > stack.size()) return false;
       stack[depth++] = table.right[code];
       stack[depth++] = table.left[code];
     }

@@ -32,6 +32,19 @@ FILE* openCI(const std::string& name, const char* mode, const std::string& base 
 // Text as the game reads text: every CR LF becomes LF.
 std::string translateCRLF(const std::string& bytes);
 
+// What one stat of a file or folder tells: which file it is (device and inode), its size
+// and the time it was last written, in nanoseconds since 1970.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t writtenNs = 0;
+  bool regular = false;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of `path` (links followed); nothing when it does not exist or cannot be read.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 // Reads a whole file by path; nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // Writes `bytes` to a fresh file beside `path` and renames it into place, so the old file

@@ -2,6 +2,7 @@
 // back, and the order in which banks are searched.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <random>
 
@@ -296,5 +297,62 @@ TEST_F(BankSearch, ABankChangedOnDiskIsReadAgain) {
   writeBank("data.bnk", {{"ONE.VAL", bytesOf("second, longer")}});
   EXPECT_EQ(host::extract_file("one.val"), bytesOf("second, longer"));
 }
+
+// A bank added to or removed from the folder during a run counts from the next lookup,
+// also when the folder had been unchanged for long.
+TEST_F(BankSearch, ABankAddedOrRemovedDuringARunCountsAtTheNextLookup) {
+  enter();
+  writeBank("data.bnk", {{"ONE.VAL", bytesOf("bank")}});
+  std::filesystem::last_write_time(dir_, std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::hours(1));
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("bank"));
+  EXPECT_EQ(host::extract_file("two.val"), std::nullopt);
+  writeBank("a.p01", {{"ONE.VAL", bytesOf("patch")}, {"TWO.VAL", bytesOf("patch")}});
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("patch"));
+  EXPECT_EQ(host::extract_file("two.val"), bytesOf("patch"));
+  std::filesystem::remove(path("a.p01"));
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("bank"));
+  EXPECT_EQ(host::extract_file("two.val"), std::nullopt);
+}
+
+// A folder whose time is not safely older than the lookup may change again without its
+// time moving (the file system stamps times to its own tick): a bank added then is found
+// even when the folder's time reads as it did before.
+struct FolderTimeCase {
+  const char* name;
+  std::filesystem::file_time_type (*time)();
+};
+
+void PrintTo(const FolderTimeCase& c, std::ostream* os) { *os << c.name; }
+
+class BankSearchFolderTime : public BankSearch,
+                             public testing::WithParamInterface<FolderTimeCase> {};
+
+TEST_P(BankSearchFolderTime, DoesNotHideABankAddedInTheSameTick) {
+  enter();
+  writeBank("data.bnk", {{"ONE.VAL", bytesOf("bank")}});
+  const std::filesystem::file_time_type folderTime = GetParam().time();
+  std::filesystem::last_write_time(dir_, folderTime);
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("bank"));
+  writeBank("a.p01", {{"ONE.VAL", bytesOf("patch")}});
+  std::filesystem::last_write_time(dir_, folderTime);
+  EXPECT_EQ(host::extract_file("one.val"), bytesOf("patch"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankSearchFolderTime,
+    testing::Values(
+        FolderTimeCase{"AheadOfTheClock",
+                       []() -> std::filesystem::file_time_type {
+                         return std::filesystem::file_time_type::clock::now() +
+                                std::chrono::seconds(10);
+                       }},
+        // Times of whole seconds only: such a file system stamps to the second or coarser.
+        FolderTimeCase{"InThisWholeSecond",
+                       []() -> std::filesystem::file_time_type {
+                         return std::chrono::floor<std::chrono::seconds>(
+                             std::filesystem::file_time_type::clock::now());
+                       }}),
+    [](const testing::TestParamInfo<FolderTimeCase>& info) { return info.param.name; });
 
 }  // namespace

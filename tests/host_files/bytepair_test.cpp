@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                    concat(block(explicitTable({{'#', {'a', 'b'}}}), text("#")),
                           block(kAllLiterals, text("#"))),
                    "ab#"},
+        DecodeCase{"ARepeatedCodeGivesItsWholeExpansionAgain",
+                   block(kNestedTable, {202, '!', 200, 202, 201, 202}), "xyzxy!xyxyzxyxyzxyzxy"},
+        DecodeCase{"ARepeatedCodeMeansWhatItsOwnBlocksTableSays",
+                   concat(block(explicitTable({{'#', {'a', 'b'}}}), text("##")),
+                          block(explicitTable({{'#', {'c', 'd'}}}), text("#-#"))),
+                   "ababcd-cd"},
         DecodeCase{"NoBlocksDecodeToNothing", {}, ""}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
