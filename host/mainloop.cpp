@@ -62,10 +62,11 @@ void WndProc(plat::WindowEvent e) {
   }
 }
 
-// Gets one event, waiting for it; false when none came within the wait.
-bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, 10); }
-
-constexpr uint32_t kScreenFrameMs = 15;
+// Gets one event, waiting for it; false when none came within the wait. The wait blocks
+// in the event queue: an event ends it at once, so its length only sets how often an
+// inactive or minimised program wakes to look again.
+constexpr int kEventWaitMs = 100;
+bool getEvent(plat::WindowEvent& e) { return plat::waitEvent(e, kEventWaitMs); }
 
 constexpr int kTimedScreenMaxSeconds = 24 * 60 * 60;
 
@@ -84,12 +85,13 @@ void showTimedScreens(const char* keyFormat, const char* bitmapFormat) {
                                                                        : value;
     vxCall(VX_LoadBkg, 0, bitmap);
     const uint32_t shown = plat::millis();
+    // A still picture is drawn at the game's own rate, one timed sleep to the next frame;
+    // without a wait for the display (a virtual one has none) the loop would spin a core.
+    plat::FramePacer pacer(kTickMs);
     for (;;) {
       vxCall(VX_DrawBkg, 0, 0, 0);
       vxCall(VX_PageFlip, MyWindow);
-      // A still picture needs no more than the game's own rate; without a wait for the
-      // display (a virtual one has none) the loop would spin a core.
-      plat::sleepMs(kScreenFrameMs);
+      pacer.wait();
       CheckMessages();
       if (plat::millis() - shown >= static_cast<uint32_t>(seconds) * 1000u) break;
       if (keys.pressed([](int vk) { return vKey(vk) != 0; })) break;

@@ -132,7 +132,7 @@ class HostMenuPorts : public MenuPorts {
     CheckMessages();
     return true;
   }
-  void waitFrame() override { plat::sleepMs(kMenuFrameMs); }
+  void waitFrame() override { pacer_.wait(); }
 
   // "VORLIX::" labels are functions; the others are blocks inside them.
   void tracePush(const char* label) override {
@@ -155,6 +155,7 @@ class HostMenuPorts : public MenuPorts {
 
   MenuSettings& settings_;
   std::vector<std::unique_ptr<TraceGuard>> guards_;
+  plat::FramePacer pacer_{kMenuFrameMs};
 };
 
 }  // namespace

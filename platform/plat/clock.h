@@ -17,4 +17,18 @@ void yieldCpu();
 // Seconds since 1970; in headless mode a fixed epoch plus virtual seconds.
 uint32_t unixSeconds();
 
+// Paces a loop at one frame every `periodMs`: wait() sleeps once, until the next frame is
+// due (the first one period after the first wait began). A frame that ran late is not
+// caught up: the next wait returns at once and the count starts again from that moment.
+class FramePacer {
+ public:
+  explicit FramePacer(uint32_t periodMs) : periodMs_(periodMs) {}
+  void wait();
+
+ private:
+  uint32_t periodMs_;
+  bool started_ = false;
+  uint32_t due_ = 0;  // when the last frame fell due
+};
+
 }  // namespace plat

@@ -203,9 +203,14 @@ bool SdlBackend::pollEvent(WindowEvent& out) {
 }
 
 bool SdlBackend::waitEvent(WindowEvent& out, int ms) {
+  // A scripted event that fell due while the game waited is the next event.
+  applyDueMillis();
   if (!scripted_.empty()) return pollEvent(out);
   SDL_Event e;
-  if (!SDL_WaitEventTimeout(&e, ms)) return false;
+  if (!SDL_WaitEventTimeout(&e, ms)) {
+    applyDueMillis();
+    return !scripted_.empty() && pollEvent(out);
+  }
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) keyEvent(e.key);
   if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
     setKey(vkForMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);

@@ -88,6 +88,18 @@ void sleepUntil(uint32_t target) { detail::current().sleepUntil(target); }
 void yieldCpu() { detail::current().yieldCpu(); }
 uint32_t unixSeconds() { return detail::current().unixSeconds(); }
 
+void FramePacer::wait() {
+  const uint32_t now = millis();
+  const uint32_t next = (started_ ? due_ : now) + periodMs_;
+  started_ = true;
+  if (static_cast<int32_t>(next - now) <= 0) {
+    due_ = now;
+    return;
+  }
+  due_ = next;
+  sleepUntil(next);
+}
+
 WindowHandle createWindow(const WindowSpec& spec) { return detail::current().createWindow(spec); }
 void showWindow(WindowHandle w) { detail::current().showWindow(w); }
 void raiseWindow(WindowHandle w) { detail::current().raiseWindow(w); }

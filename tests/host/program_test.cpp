@@ -123,6 +123,32 @@ TEST_F(Program, FirstFiveTicksRunBackToBackAndTheSixthIsDrawn) {
   EXPECT_TRUE(has(debugLog(), "game msg 2000 0 0 0"));
 }
 
+// A still entry screen is drawn at the game's rate, one sleep a frame, for its seconds:
+// drawn faster it would cost a core for nothing. Time lost to a stall (here a clock jump)
+// is not caught up with a burst of frames.
+TEST_F(Program, EntryScreenIsDrawnThirtyTimesASecondWhileItShows) {
+  struct Case {
+    const char* script;
+    size_t fewest, most;
+  };
+  const char* const kAltF4 = "@40 key 0x12 down\n@40 key 0x73 down\n";
+  for (const Case& c : {Case{kAltF4, 60, 61}, Case{kAltF4At40, 30, 32}}) {
+    SCOPED_TRACE(c.script);
+    dir.write("GAME.VAL",
+              "FIELD_OF_VISION = 0.8\nVORLIX_MENU_KEY = 0\nENTRY_SCR1 = 2\nENTRY_SCR2 = 0\n");
+    dir.write("script.txt", c.script);
+    std::filesystem::remove(dir.file("engine.log"));
+    ASSERT_EQ(run(), 0) << dir.read("stderr.txt");
+    const std::vector<std::string> log = lines(dir.read("engine.log"));
+    const auto shown = std::find(log.begin(), log.end(), "VX_LoadBkg entry_01.bmp");
+    ASSERT_NE(shown, log.end());
+    size_t flips = 0;
+    for (auto it = std::next(shown); it != log.end() && *it == "VX_PageFlip"; ++it) ++flips;
+    EXPECT_GE(flips, c.fewest);
+    EXPECT_LE(flips, c.most);
+  }
+}
+
 TEST_F(Program, LateTickAfterAClockJumpIsNotDrawn) {
   dir.write("script.txt", std::string(kAltF4At40) + "@20 clock +34\n");
   ASSERT_EQ(run(), 0) << dir.read("stderr.txt");

@@ -42,6 +42,27 @@ TEST_F(Headless, ClockMovesOnlyByPumpsSleepsAndJumps) {
   EXPECT_EQ(plat::unixSeconds(), 946684800u);
 }
 
+// Frames paced at 33 ms: each wait ends when the next frame falls due, whatever the frame
+// took; a frame that ran past its time is not caught up.
+TEST_F(Headless, FramePacerEndsEachWaitWhenTheNextFrameFallsDue) {
+  startWith("");
+  struct Frame {
+    uint32_t workMs;  // what the frame takes before its wait
+    uint32_t endsAt;  // the clock when the wait ends
+  };
+  const Frame frames[] = {
+      {0, 33}, {10, 66}, {32, 99},  // on pace
+      {50, 149},                    // late: no sleep, and no hurry after it
+      {0, 182}, {5, 215},
+  };
+  plat::FramePacer pacer(33);
+  for (const Frame& f : frames) {
+    plat::sleepMs(f.workMs);
+    pacer.wait();
+    EXPECT_EQ(plat::millis(), f.endsAt) << "after a frame of " << f.workMs << " ms";
+  }
+}
+
 TEST_F(Headless, KeysFollowTheScriptByTick) {
   startWith("@0 key 0x41 down\n@3 key 0x41 up\n@3 tap 0x20 4\n");
   EXPECT_EQ(plat::asyncKeyState(0x41), 0x8000);

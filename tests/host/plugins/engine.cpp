@@ -33,6 +33,7 @@ VORLIX_EXPORT char* VX_GetInitError() { return initError; }
 VORLIX_EXPORT char* VX_GetHardware(int) { return deviceName; }
 VORLIX_EXPORT char* VQ_GetDirectSound(int) { return deviceName; }
 VORLIX_EXPORT void VX_PageFlip(void*) { record("VX_PageFlip"); }
+VORLIX_EXPORT void VX_LoadBkg(int, const char* file) { record("VX_LoadBkg %s", file); }
 VORLIX_EXPORT void VX_ClearObjects() { record("VX_ClearObjects"); }
 VORLIX_EXPORT void VX_SetCamera(float x, float y, float z, float a, float b) {
   record("VX_SetCamera %g %g %g %g %g", x, y, z, a, b);
