@@ -132,36 +132,12 @@ void fFail() { ++B().fails; }
 void* fGetInfo(int target, int a, int b, int) {
   Bench& bench = B();
   _globals& g = bench.record;
-  if (target == INFO_SYSTEM) {
-    if (a == SYS_DETAIL) g.InfoResult = bench.detail;
-    return nullptr;
-  }
-  if (target != INFO_GAME) return nullptr;
-  static float waveTable[32];
-  switch (a) {
-    case GMSG_QUERY:
-      if (b == GQ_WAVETABLE) g.InfoPtr = waveTable;
-      if (b == GQ_WAVESECONDS) g.InfoResult = bench.waveSeconds;
-      if (b == GQ_DIRECTION) g.InfoResult = bench.direction;
-      break;
-    case GMSG_EVENT: break;  // booked below with its variant
-    case GMSG_ANNOUNCE:
-      g.InfoResult = bench.difficulty;
-      g.InfoResult2 = bench.playMode;
-      break;
-    case GMSG_P1CONTROLS:
-    case GMSG_P2CONTROLS: {
-      Controls c = bench.controls(g.FrameCount);
-      if (b == 1) g.InfoResult = c.left, g.InfoResult2 = c.right, g.InfoResult3 = c.up,
-                  g.InfoResult4 = c.down;
-      if (b == 2) g.InfoResult = c.fire0, g.InfoResult2 = c.fire1;
-      break;
-    }
-    case GMSG_RESET:
-    case GMSG_WIPEOUT:
-    case GMSG_PRONE: bench.gameMessages.push_back(a); break;
-    default: break;
-  }
+  standin::answerRiderInfo(
+      g, {bench.detail, bench.waveSeconds, bench.direction, bench.difficulty, bench.playMode},
+      target, a, b, [&](int) { return bench.controls(g.FrameCount); });
+  // GMSG_EVENT is booked below with its variant.
+  if (target == INFO_GAME && (a == GMSG_RESET || a == GMSG_WIPEOUT || a == GMSG_PRONE))
+    bench.gameMessages.push_back(a);
   return nullptr;
 }
 // GMSG_EVENT carries the variant in the third argument.

@@ -12,10 +12,9 @@
 #include "host/api/globals.h"
 #include "host/api/objects.h"
 #include "rider/ridercore.h"
+#include "tests/support/rider_info.h"
 
-struct Controls {
-  int left = 0, right = 0, up = 0, down = 0, fire0 = 0, fire1 = 0;
-};
+using Controls = standin::PadState;
 
 // An object the rider spawned, with the mailbox values it read at that moment.
 struct SpawnRecord {

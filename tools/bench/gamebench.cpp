@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,44 @@ void startUp(const Options& o) {
   std::printf("peak memory headless start-up: %.1f MB\n", peakKb / 1024.0);
 }
 
+// The child's threads in groups of one name without its number ("llvmpipe-0" to
+// "llvmpipe-14" are "llvmpipe-*"), the loop's own thread apart, with what each group used
+// between the two readings; the busiest first.
+struct ThreadGroup {
+  std::string name;
+  int threads = 0;
+  double cpuSeconds = 0;
+  long waits = 0;
+};
+
+std::vector<ThreadGroup> threadGroups(int pid, const std::vector<gamerun::ThreadUse>& before,
+                                      const std::vector<gamerun::ThreadUse>& after) {
+  std::vector<ThreadGroup> groups;
+  for (const gamerun::ThreadUse& t : after) {
+    std::string name = t.name;
+    if (t.tid == pid) {
+      name = "loop (" + name + ")";
+    } else if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) {
+      while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+      name += "*";
+    }
+    double cpu = t.cpuSeconds;
+    long waits = t.waits;
+    for (const gamerun::ThreadUse& b : before)
+      if (b.tid == t.tid) cpu -= b.cpuSeconds, waits -= b.waits;
+    auto g = std::find_if(groups.begin(), groups.end(),
+                          [&](const ThreadGroup& x) { return x.name == name; });
+    if (g == groups.end()) g = groups.insert(groups.end(), ThreadGroup{name});
+    g->threads += 1;
+    g->cpuSeconds += cpu;
+    g->waits += waits;
+  }
+  std::sort(groups.begin(), groups.end(), [](const ThreadGroup& a, const ThreadGroup& b) {
+    return a.cpuSeconds != b.cpuSeconds ? a.cpuSeconds > b.cpuSeconds : a.waits > b.waits;
+  });
+  return groups;
+}
+
 void idle(const Options& o) {
   if (!std::getenv("DISPLAY")) {
     std::printf("idle CPU in a window: skipped (no DISPLAY; run under xvfb-run)\n");
@@ -116,20 +155,27 @@ void idle(const Options& o) {
   std::this_thread::sleep_for(std::chrono::duration<double>(o.warmUpSeconds));
   const double before = gamerun::cpuSecondsSoFar(pid);
   const double loopBefore = gamerun::cpuSecondsSoFar(pid, true);
+  const std::vector<gamerun::ThreadUse> threadsBefore = gamerun::threadsSoFar(pid);
   const auto t0 = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(o.idleSeconds));
   const double used = gamerun::cpuSecondsSoFar(pid) - before;
   const double loopUsed = gamerun::cpuSecondsSoFar(pid, true) - loopBefore;
+  const std::vector<ThreadGroup> groups =
+      threadGroups(pid, threadsBefore, gamerun::threadsSoFar(pid));
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   const gamerun::Exit e = gamerun::stop(pid, 5);
-  std::printf("idle CPU in a window: %.2f s over %.1f s (%.1f%% of one core); %ld waits in "
-              "the whole run; ended by %s %d\n",
-              used, wall, 100.0 * used / wall, e.waits, e.signal ? "signal" : "exit code",
-              e.signal ? e.signal : e.exitCode);
-  std::printf("  of which the loop's own thread: %.2f s (%.1f%%); the rest is the renderer's "
-              "and the sound's threads\n",
-              loopUsed, 100.0 * loopUsed / wall);
+  long idleWaits = 0;
+  for (const ThreadGroup& g : groups) idleWaits += g.waits;
+  std::printf("idle CPU in a window: %.2f s over %.1f s (%.1f%% of one core); %.0f waits a "
+              "second while idle, %ld in the whole run; ended by %s %d\n",
+              used, wall, 100.0 * used / wall, idleWaits / wall, e.waits,
+              e.signal ? "signal" : "exit code", e.signal ? e.signal : e.exitCode);
+  std::printf("  of which the loop's own thread: %.2f s (%.1f%%)\n", loopUsed,
+              100.0 * loopUsed / wall);
+  for (const ThreadGroup& g : groups)
+    std::printf("  thread %s x%d: %.1f%% of one core, %.0f waits a second\n", g.name.c_str(),
+                g.threads, 100.0 * g.cpuSeconds / wall, g.waits / wall);
   std::printf("peak memory in a window: %.1f MB\n", e.maxRssKb / 1024.0);
 }
 

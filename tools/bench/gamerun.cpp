@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,12 +140,16 @@ Exit stop(int pid, double graceSeconds) {
   return waitUntil(pid, graceSeconds, {});
 }
 
-double cpuSecondsSoFar(int pid, bool mainThreadOnly) {
-  // Fields 14 and 15 of the stat file, after the parenthesised command name.
-  const std::string process = "/proc/" + std::to_string(pid);
-  std::ifstream in(mainThreadOnly ? process + "/task/" + std::to_string(pid) + "/stat"
-                                  : process + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+namespace {
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// User and system seconds of a stat file: fields 14 and 15, after the parenthesised name.
+double cpuSecondsOf(const std::string& statFile) {
+  const std::string text = readWhole(statFile);
   const size_t close = text.rfind(')');
   if (close == std::string::npos) return 0;
   std::istringstream fields(text.substr(close + 2));
@@ -155,6 +160,34 @@ double cpuSecondsSoFar(int pid, bool mainThreadOnly) {
     if (i == 15) stime = std::stoull(field);
   }
   return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+double cpuSecondsSoFar(int pid, bool mainThreadOnly) {
+  const std::string process = "/proc/" + std::to_string(pid);
+  return cpuSecondsOf(mainThreadOnly ? process + "/task/" + std::to_string(pid) + "/stat"
+                                     : process + "/stat");
+}
+
+std::vector<ThreadUse> threadsSoFar(int pid) {
+  std::vector<ThreadUse> threads;
+  std::error_code ec;
+  const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (fs::directory_iterator it(tasks, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string dir = it->path().string();
+    ThreadUse t;
+    t.tid = std::atoi(it->path().filename().c_str());
+    t.name = readWhole(dir + "/comm");
+    while (!t.name.empty() && t.name.back() == '\n') t.name.pop_back();
+    t.cpuSeconds = cpuSecondsOf(dir + "/stat");
+    std::istringstream status(readWhole(dir + "/status"));
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+        t.waits = std::atol(line.c_str() + line.find(':') + 1);
+    threads.push_back(t);
+  }
+  return threads;
 }
 
 }  // namespace gamerun

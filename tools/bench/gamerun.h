@@ -47,4 +47,14 @@ Exit stop(int pid, double graceSeconds);
 // `mainThreadOnly` the thread that runs the game's loop.
 double cpuSecondsSoFar(int pid, bool mainThreadOnly = false);
 
+// One thread of the running child as /proc shows it now.
+struct ThreadUse {
+  int tid = 0;
+  std::string name;      // the thread's name ("llvmpipe-3", "SDLAudioP2", ...)
+  double cpuSeconds = 0;  // user and system time so far
+  long waits = 0;         // voluntary context switches so far
+};
+// Every thread of the running child; empty once it has ended.
+std::vector<ThreadUse> threadsSoFar(int pid);
+
 }  // namespace gamerun

@@ -13,6 +13,7 @@
 
 #include "host/floor_int.h"
 #include "rider/ridercore.h"
+#include "tests/support/rider_info.h"
 
 namespace {
 
@@ -54,35 +55,12 @@ void fASSetAnim(int, int) {}
 int fASAnimate(int, int) { return 1; }
 
 void* fGetInfo(int target, int a, int b, int) {
-  _globals& g = Record;
-  if (target == INFO_SYSTEM) {
-    if (a == SYS_DETAIL) g.InfoResult = 2;
-    return nullptr;
-  }
-  if (target != INFO_GAME) return nullptr;
-  static float waveTable[32];
-  switch (a) {
-    case GMSG_QUERY:
-      if (b == GQ_WAVETABLE) g.InfoPtr = waveTable;
-      if (b == GQ_WAVESECONDS) g.InfoResult = 60;
-      if (b == GQ_DIRECTION) g.InfoResult = WaveDirection;
-      break;
-    case GMSG_ANNOUNCE:
-      g.InfoResult = Difficulty;
-      g.InfoResult2 = PlayMode;
-      break;
-    case GMSG_P1CONTROLS:
-    case GMSG_P2CONTROLS: {
-      const uint8_t c = Controls[a == GMSG_P1CONTROLS ? 0 : 1];
-      if (b == 1) {
-        g.InfoResult = c & 1, g.InfoResult2 = c >> 1 & 1;
-        g.InfoResult3 = c >> 2 & 1, g.InfoResult4 = c >> 3 & 1;
-      }
-      if (b == 2) g.InfoResult = c >> 5 & 1, g.InfoResult2 = c >> 4 & 1;
-      break;
-    }
-    default: break;
-  }
+  standin::answerRiderInfo(Record, {2, 60, WaveDirection, Difficulty, PlayMode}, target, a, b,
+                           [](int player) {
+                             const int c = Controls[player];
+                             return standin::PadState{c & 1,      c >> 1 & 1, c >> 2 & 1,
+                                                      c >> 3 & 1, c >> 5 & 1, c >> 4 & 1};
+                           });
   return nullptr;
 }
 
