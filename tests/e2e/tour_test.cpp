@@ -242,11 +242,12 @@ TEST_F(ScreenshotTour, HostSettingsControlsAndExitScreensAreReadable) {
 
 // Closing the window from the main menu shows both exit screens, 2 s each, by the clock:
 // the day's "Thanks for riding", then the night's "See you in the surf". When they come
-// depends on how fast the machine starts the game, so pictures are taken every half second
-// and the two screens are looked for among them; each stands whole and reads.
+// depends on how fast the machine starts the game (a sanitizer build takes half a minute),
+// so pictures are taken every 1.5 s, which puts one inside each screen, and the two screens
+// are looked for among those the run wrote; each stands whole and reads.
 TEST_F(ScreenshotTour, ClosingTheWindowShowsBothExitScreens) {
   Shots shots;
-  for (int ms = 1000; ms <= 30000; ms += 500) shots.push_back(atMillis(ms, "tour_exit_" + std::to_string(ms) + ".png"));
+  for (int ms = 1500; ms <= 140000; ms += 1500) shots.push_back(atMillis(ms, "tour_exit_" + std::to_string(ms) + ".png"));
   outcome_ = run(game_, "@30 window close\n", shots);
   ASSERT_TRUE(outcome_.ran) << outcome_.why;
   const auto titleWhite = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
