@@ -10,12 +10,17 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/renderer.h"
+#include "engine/parts.h"
 
 namespace vx {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// The shaders are built in variants, one for each set of features a draw uses (the defines
+// below, each 0 or 1), so that no vertex or fragment pays for lighting, sphere maps, cut-outs
+// or fog it does not use: a software rasteriser runs every branch of a shader for every
+// fragment, and a shader that may discard loses its early depth test.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -27,9 +32,6 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform vec2 uScroll;
 uniform bool uMirrorU;
-uniform bool uEnvmap;
-uniform bool uLit;
-uniform bool uFlat;
 uniform vec3 uEye;
 uniform vec3 uLightVector;
 uniform float uAmbientLight;
@@ -38,80 +40,126 @@ uniform float uSelfLight;
 uniform vec3 uLightColor;
 out vec2 vUv;
 out vec4 vColor;
+#if FOG
 out float vDistance;
+#endif
 void main() {
+#if BLIT
+  // A full-target quad: its corners are clip positions and its colour is white.
+  gl_Position = vec4(aPos, 1.0);
+  vUv = aUv;
+  vColor = vec4(1.0);
+#else
   vec4 world = uToWorld * vec4(aPos, 1.0);
   vec4 eye = uToEye * world;
   gl_Position = uProjection * eye;
+#if FOG
   vDistance = length(eye.xyz);
+#endif
+#if LIT || ENVMAP
   vec3 n = vec3(0.0, -1.0, 0.0);
-  if (uLit || uEnvmap) {
-    vec3 m = uNormalMatrix * aNormal;
-    if (dot(m, m) > 0.0) n = normalize(m);
-    // A face without normals in its file is lit as seen from the side the camera sees.
-    if (uFlat && dot(n, uEye - world.xyz) < 0.0) n = -n;
-  }
+  vec3 m = uNormalMatrix * aNormal;
+  if (dot(m, m) > 0.0) n = normalize(m);
+#if FLAT
+  // A face without normals in its file is lit as seen from the side the camera sees.
+  if (dot(n, uEye - world.xyz) < 0.0) n = -n;
+#endif
+#endif
   vec4 color = uColor * aColor;
-  if (uLit) {
-    float intensity = min(1.0, uAmbientLight + max(0.0, dot(n, uLightVector))) * uObjectLight;
-    color *= vec4(mix(vec3(intensity) * uLightColor, vec3(1.0), uSelfLight), 1.0);
-  }
+#if LIT
+  float intensity = min(1.0, uAmbientLight + max(0.0, dot(n, uLightVector))) * uObjectLight;
+  color *= vec4(mix(vec3(intensity) * uLightColor, vec3(1.0), uSelfLight), 1.0);
+#endif
   vColor = clamp(color, 0.0, 1.0);
   vec2 uv = vec2(uMirrorU ? -aUv.x : aUv.x, aUv.y);
-  if (uEnvmap) {
-    // Sphere map: the view reflected about the normal, in GL's eye frame (y up, looking
-    // down -z); the texture's v grows downward.
-    vec3 e = normalize(vec3(eye.x, -eye.y, -eye.z));
-    vec3 en = mat3(uToEye) * n;
-    vec3 r = reflect(e, normalize(vec3(en.x, -en.y, -en.z)));
-    float m = 2.0 * sqrt(r.x * r.x + r.y * r.y + (r.z + 1.0) * (r.z + 1.0));
-    uv = m > 0.0 ? vec2(0.5 + r.x / m, 0.5 - r.y / m) : vec2(0.5);
-  }
+#if ENVMAP
+  // Sphere map: the view reflected about the normal, in GL's eye frame (y up, looking
+  // down -z); the texture's v grows downward.
+  vec3 e = normalize(vec3(eye.x, -eye.y, -eye.z));
+  vec3 en = mat3(uToEye) * n;
+  vec3 r = reflect(e, normalize(vec3(en.x, -en.y, -en.z)));
+  float mm = 2.0 * sqrt(r.x * r.x + r.y * r.y + (r.z + 1.0) * (r.z + 1.0));
+  uv = mm > 0.0 ? vec2(0.5 + r.x / mm, 0.5 - r.y / mm) : vec2(0.5);
+#endif
   vUv = uv + uScroll;
+#endif
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
+#if FOG
 in float vDistance;
+#endif
 uniform sampler2D uTex;
-uniform int uBlend;
-uniform bool uAlphaTest;
-uniform bool uColorKey;
 uniform vec3 uKeyColor;
-uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
+#if BLIT
+  outColor = texture(uTex, vUv);
+#else
+#if TEXTURED
   vec4 texel = texture(uTex, vUv);
-  if (uColorKey && all(lessThan(abs(texel.rgb - uKeyColor), vec3(1.5 / 255.0)))) discard;
+#if COLOR_KEY
+  if (all(lessThan(abs(texel.rgb - uKeyColor), vec3(1.5 / 255.0)))) discard;
+#endif
   vec4 c = texel * vColor;
-  if (uAlphaTest && c.a < 0.5) discard;
-  if (uFog) {
-    float f = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
+#else
+  vec4 c = vColor;  // an untextured draw: the texel would be white
+#endif
+#if ALPHA_TEST
+  if (c.a < 0.5) discard;
+#endif
+#if FOG
+  float f = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  c.rgb = mix(c.rgb, uFogColor, f);
+#endif
+#if DARKEN
   // Darkening multiplies what is there: full alpha darkens by the colour, none leaves it.
-  if (uBlend == 2) c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+  c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+#endif
   outColor = c;
+#endif
 }
 )";
 
+// The features of a shader variant, one bit each; the names are the shaders' defines.
+enum Feature : unsigned {
+  kLitBit = 1, kEnvmapBit = 2, kFlatBit = 4, kFogBit = 8, kTexturedBit = 16, kColorKeyBit = 32,
+  kAlphaTestBit = 64, kDarkenBit = 128, kBlitBit = 256, kVariants = 512
+};
+const char* const kFeatureNames[] = {"LIT", "ENVMAP", "FLAT", "FOG", "TEXTURED", "COLOR_KEY",
+                                     "ALPHA_TEST", "DARKEN", "BLIT"};
+
+// The variant a draw call needs.
+unsigned featuresOf(const DrawCall& c) {
+  unsigned f = 0;
+  if (c.lit) f |= kLitBit;
+  if (c.envmap) f |= kEnvmapBit;
+  if ((c.lit || c.envmap) && c.flatNormals) f |= kFlatBit;
+  if (c.fog) f |= kFogBit;
+  // A colour key is tested against the texel, which is white without a texture.
+  if (c.texture || c.colorKey) f |= kTexturedBit;
+  if (c.colorKey) f |= kColorKeyBit;
+  if (c.alphaTest) f |= kAlphaTestBit;
+  if (c.blend == 2) f |= kDarkenBit;
+  return f;
+}
+
 struct Target {
-  GLuint fbo = 0, color = 0, depth = 0;
+  GLuint fbo = 0, color = 0;
 };
 
 enum Uniform {
-  kToWorld, kToEye, kProjection, kNormalMatrix, kColor, kScroll, kMirrorU, kEnvmap, kLit, kFlat,
-  kEye, kLightVector, kAmbientLight, kObjectLight, kSelfLight, kLightColor, kBlend, kAlphaTest,
-  kColorKey, kKeyColor, kFog, kFogColor, kFogRange, kUniforms
+  kToWorld, kToEye, kProjection, kNormalMatrix, kColor, kScroll, kMirrorU, kEye, kLightVector,
+  kAmbientLight, kObjectLight, kSelfLight, kLightColor, kKeyColor, kFogColor, kFogRange, kUniforms
 };
 const char* const kUniformNames[kUniforms] = {
-    "uToWorld", "uToEye", "uProjection", "uNormalMatrix", "uColor", "uScroll", "uMirrorU",
-    "uEnvmap", "uLit", "uFlat", "uEye", "uLightVector", "uAmbientLight", "uObjectLight",
-    "uSelfLight", "uLightColor", "uBlend", "uAlphaTest", "uColorKey", "uKeyColor", "uFog",
+    "uToWorld", "uToEye", "uProjection", "uNormalMatrix", "uColor", "uScroll", "uMirrorU", "uEye",
+    "uLightVector", "uAmbientLight", "uObjectLight", "uSelfLight", "uLightColor", "uKeyColor",
     "uFogColor", "uFogRange"};
 
 // The triangles of a mesh part whose file gives normals, as indices into its own vertices
@@ -213,16 +261,26 @@ class GlRenderer final : public Renderer {
     SDL_GL_SetSwapInterval(1);
     if (!core().states[19]) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     w_ = w, h_ = h;
-    if (!makeTarget(scene_, true) || !makeTarget(presented_, false) || !makeTarget(pushed_, false)) {
+    // Two frame targets share one depth buffer: a frame is drawn into one while the other
+    // keeps the frame presented last (for VX_PushBkg), and they change roles at the first
+    // drawing after a flip.
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w_, h_);
+    if (!makeTarget(frames_[0], depth_) || !makeTarget(frames_[1], depth_) || !makeTarget(pushed_, 0)) {
       error = "OpenGL could not make a render target of " + std::to_string(w) + " by " +
               std::to_string(h) + " pixels.";
       stop();
       return false;
     }
-    if (!makeProgram(error)) {
+    // The variant with every feature: a driver that builds it builds the others.
+    if (!program(kLitBit | kEnvmapBit | kFlatBit | kFogBit | kTexturedBit | kColorKeyBit | kAlphaTestBit |
+                     kDarkenBit, &error) ||
+        !program(kBlitBit, &error)) {
       stop();
       return false;
     }
+    makeSamplers();
     // The frame's dynamic buffer: sprites, texts, the wave and vertex-animated parts.
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
@@ -252,7 +310,7 @@ class GlRenderer final : public Renderer {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frames_[0].fbo);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Models loaded before the start get their buffers now.
@@ -268,16 +326,20 @@ class GlRenderer final : public Renderer {
     textures_.clear();
     for (auto& [model, b] : models_) deleteModelBuffer(b);
     models_.clear();
-    for (Target* t : {&scene_, &presented_, &pushed_}) {
+    for (Target* t : {&frames_[0], &frames_[1], &pushed_}) {
       glDeleteFramebuffers(1, &t->fbo);
       glDeleteTextures(1, &t->color);
-      glDeleteRenderbuffers(1, &t->depth);
       *t = Target{};
     }
+    glDeleteRenderbuffers(1, &depth_);
+    depth_ = 0;
     glDeleteTextures(1, &white_);
+    glDeleteSamplers(2, samplers_);
     for (GLuint* b : {&dynamicVbo_, &dynamicEbo_, &quadVbo_}) glDeleteBuffers(1, b);
     for (GLuint* a : {&dynamicVao_, &quadVao_}) glDeleteVertexArrays(1, a);
-    glDeleteProgram(program_);
+    for (auto& [features, p] : programs_) glDeleteProgram(p.name);
+    programs_.clear();
+    usedProgram_ = nullptr;
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
   }
@@ -323,58 +385,61 @@ class GlRenderer final : public Renderer {
   }
 
   void clear(glm::vec3 rgb) override {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    beginDrawing(true);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(rgb.r, rgb.g, rgb.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  void drawImage(const Texture& image) override { drawFullTarget(textureFor(image), false); }
+  void drawImage(const Texture& image) override {
+    beginDrawing(true);
+    drawFullTarget(textureFor(image), samplers_[kFlat], false);
+  }
 
   void clearDepth() override {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    beginDrawing(false);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
 
   void draw(const DrawList& list) override {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    if (list.calls.empty()) return;
+    beginDrawing(false);
     writeDynamicBuffer(list);
-    glUseProgram(program_);
+    updateSamplers();
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
     for (size_t i = 0; i < list.calls.size(); ++i) {
       const DrawCall& c = list.calls[i];
       const Placed& at = placed_[i];
       if (at.count <= 0) continue;
+      const unsigned features = featuresOf(c);
+      Program* p = program(features, nullptr);
+      if (!p) continue;
+      use(*p);
       glViewport(c.viewport.x, h_ - c.viewport.y - c.viewport.w, c.viewport.z, c.viewport.w);
-      setMat4(kToWorld, c.toWorld);
-      setMat4(kToEye, c.toEye);
-      setMat4(kProjection, c.projection);
-      setValues(kNormalMatrix, glm::value_ptr(c.normalMatrix), 9);
-      setValues(kColor, glm::value_ptr(c.color), 4);
-      setValues(kScroll, glm::value_ptr(c.scroll), 2);
-      setInt(kMirrorU, c.mirrorU);
-      setInt(kEnvmap, c.envmap);
-      setInt(kLit, c.lit);
-      setInt(kFlat, c.flatNormals);
+      setMat4(*p, kToWorld, c.toWorld);
+      setMat4(*p, kToEye, c.toEye);
+      setMat4(*p, kProjection, c.projection);
+      setValues(*p, kColor, glm::value_ptr(c.color), 4);
+      setValues(*p, kScroll, glm::value_ptr(c.scroll), 2);
+      setInt(*p, kMirrorU, c.mirrorU);
       if (c.lit || c.envmap) {
-        setValues(kEye, glm::value_ptr(c.eye), 3);
-        setValues(kLightVector, glm::value_ptr(c.lightVector), 3);
-        setValues(kAmbientLight, &c.ambientLight, 1);
-        setValues(kObjectLight, &c.objectLight, 1);
-        setValues(kSelfLight, &c.selfLight, 1);
-        setValues(kLightColor, glm::value_ptr(c.lightColor), 3);
+        setValues(*p, kNormalMatrix, glm::value_ptr(c.normalMatrix), 9);
+        setValues(*p, kEye, glm::value_ptr(c.eye), 3);
       }
-      setInt(kBlend, c.blend);
-      setInt(kAlphaTest, c.alphaTest);
-      setInt(kColorKey, c.colorKey);
-      if (c.colorKey) setValues(kKeyColor, glm::value_ptr(c.keyColor), 3);
-      setInt(kFog, c.fog);
+      if (c.lit) {
+        setValues(*p, kLightVector, glm::value_ptr(c.lightVector), 3);
+        setValues(*p, kAmbientLight, &c.ambientLight, 1);
+        setValues(*p, kObjectLight, &c.objectLight, 1);
+        setValues(*p, kSelfLight, &c.selfLight, 1);
+        setValues(*p, kLightColor, glm::value_ptr(c.lightColor), 3);
+      }
+      if (c.colorKey) setValues(*p, kKeyColor, glm::value_ptr(c.keyColor), 3);
       if (c.fog) {
-        setValues(kFogColor, glm::value_ptr(c.fogColor), 3);
+        setValues(*p, kFogColor, glm::value_ptr(c.fogColor), 3);
         const float range[2] = {c.fogNear, c.fogFar};
-        setValues(kFogRange, range, 2);
+        setValues(*p, kFogRange, range, 2);
       }
       setBlend(c.blend);
       if (c.depthTest) glEnable(GL_DEPTH_TEST);
@@ -390,7 +455,15 @@ class GlRenderer final : public Renderer {
       } else {
         glDisable(GL_CULL_FACE);
       }
-      bindTexture(c.texture ? textureFor(*c.texture) : white_);
+      if (features & kTexturedBit) {
+        // Models and the wave are seen from afar and at a slant, where mipmaps serve;
+        // sprites and texts (the pause's curtains, the status panels, glyphs) are drawn at
+        // about their own size and sample the full-size texture alone, so that no edge row
+        // or glyph is averaged with its neighbours.
+        const bool world = c.source != DrawSource::Stream;
+        bindTexture(c.texture ? textureFor(*c.texture, world && core().states[22]) : white_);
+        bindSampler(samplers_[world ? kWorld : kFlat]);
+      }
       bindVao(at.vao);
       if (at.indexed)
         glDrawElementsBaseVertex(GL_TRIANGLES, at.count, GL_UNSIGNED_INT,
@@ -405,8 +478,6 @@ class GlRenderer final : public Renderer {
 
   void present(void* window) override {
     if (window) window_ = static_cast<SDL_Window*>(window);
-    // Keep this frame for VX_PushBkg.
-    blit(scene_.fbo, presented_.fbo, 0, 0, w_, h_);
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     float scale = std::min(dw / 4.0f, dh / 3.0f);
@@ -419,11 +490,13 @@ class GlRenderer final : public Renderer {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[current_].fbo);
     glBlitFramebuffer(0, 0, w_, h_, rx, ry, rx + rw, ry + rh, GL_COLOR_BUFFER_BIT,
                       rw == w_ && rh == h_ ? GL_NEAREST : GL_LINEAR);  // the same picture at 1:1
     SDL_GL_SwapWindow(window_);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frames_[current_].fbo);
+    // The target now holds the presented frame, kept until the next frame draws.
+    shown_ = true;
     dropUnused();
   }
 
@@ -431,24 +504,28 @@ class GlRenderer final : public Renderer {
     out.width = w_, out.height = h_;
     out.rgba.assign(size_t(w_) * h_ * 4, 0);
     std::vector<uint8_t> rows(out.rgba.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[current_].fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w_, h_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // GL's rows run bottom to top.
     for (int y = 0; y < h_; ++y)
       std::copy_n(rows.data() + size_t(h_ - 1 - y) * w_ * 4, size_t(w_) * 4, out.rgba.data() + size_t(y) * w_ * 4);
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frames_[current_].fbo);
     return true;
   }
 
+  // The last presented frame: in the current target until the next frame draws, then in
+  // the other (black before the first flip).
   void pushPresented() override {
-    blit(presented_.fbo, pushed_.fbo, 0, 0, w_, h_);
+    blit(frames_[shown_ ? current_ : 1 - current_].fbo, pushed_.fbo, 0, 0, w_, h_);
     hasPushed_ = true;
   }
 
   void drawPushed() override {
-    if (hasPushed_) drawFullTarget(pushed_.color, true);
+    if (!hasPushed_) return;
+    beginDrawing(true);
+    drawFullTarget(pushed_.color, 0, true);
   }
 
   int driverId() const override { return 1; }
@@ -457,8 +534,21 @@ class GlRenderer final : public Renderer {
  private:
   struct CachedTexture {
     GLuint name = 0;
+    bool mipmapped = false;  // its smaller levels are made (when the 3D world first needs them)
     std::weak_ptr<const Texture> owner;
   };
+  struct Cached {
+    float v[16] = {};
+    int n = -1;
+  };
+  // A shader variant, built at its first use, with the uniform values it was last given.
+  struct Program {
+    GLuint name = 0;
+    bool failed = false;
+    GLint location[kUniforms] = {};
+    Cached cache[kUniforms];
+  };
+  enum SamplerKind { kWorld, kFlat };
   struct Range {
     GLint first = 0;  // first index
     GLsizei count = 0;
@@ -577,34 +667,48 @@ class GlRenderer final : public Renderer {
     boundTexture_ = texture;
   }
 
-  // Uniforms are set only when their value changes (one program draws everything).
-  bool changed(Uniform u, const float* v, int n) {
-    Cached& c = cache_[u];
+  void bindSampler(GLuint sampler) {
+    if (sampler == boundSampler_) return;
+    glBindSampler(0, sampler);
+    boundSampler_ = sampler;
+  }
+
+  void use(const Program& p) {
+    if (&p == usedProgram_) return;
+    glUseProgram(p.name);
+    usedProgram_ = &p;
+  }
+
+  // Uniforms are set only when their value changes, each variant keeping its own; those a
+  // variant does without are not set at all.
+  static bool changed(Program& p, Uniform u, const float* v, int n) {
+    if (p.location[u] < 0) return false;
+    Cached& c = p.cache[u];
     if (c.n == n && std::memcmp(c.v, v, sizeof(float) * size_t(n)) == 0) return false;
     c.n = n;
     std::memcpy(c.v, v, sizeof(float) * size_t(n));
     return true;
   }
-  void setMat4(Uniform u, const glm::mat4& m) {
-    if (changed(u, glm::value_ptr(m), 16)) glUniformMatrix4fv(location_[u], 1, GL_FALSE, glm::value_ptr(m));
+  static void setMat4(Program& p, Uniform u, const glm::mat4& m) {
+    if (changed(p, u, glm::value_ptr(m), 16)) glUniformMatrix4fv(p.location[u], 1, GL_FALSE, glm::value_ptr(m));
   }
-  void setValues(Uniform u, const float* v, int n) {
-    if (!changed(u, v, n)) return;
+  static void setValues(Program& p, Uniform u, const float* v, int n) {
+    if (!changed(p, u, v, n)) return;
     switch (n) {
-      case 1: glUniform1fv(location_[u], 1, v); break;
-      case 2: glUniform2fv(location_[u], 1, v); break;
-      case 3: glUniform3fv(location_[u], 1, v); break;
-      case 4: glUniform4fv(location_[u], 1, v); break;
-      case 9: glUniformMatrix3fv(location_[u], 1, GL_FALSE, v); break;
+      case 1: glUniform1fv(p.location[u], 1, v); break;
+      case 2: glUniform2fv(p.location[u], 1, v); break;
+      case 3: glUniform3fv(p.location[u], 1, v); break;
+      case 4: glUniform4fv(p.location[u], 1, v); break;
+      case 9: glUniformMatrix3fv(p.location[u], 1, GL_FALSE, v); break;
     }
   }
-  void setInt(Uniform u, int value) {
+  static void setInt(Program& p, Uniform u, int value) {
     float v;
     std::memcpy(&v, &value, sizeof v);
-    if (changed(u, &v, 1)) glUniform1i(location_[u], value);
+    if (changed(p, u, &v, 1)) glUniform1i(p.location[u], value);
   }
 
-  bool makeTarget(Target& t, bool depth) {
+  bool makeTarget(Target& t, GLuint depth) {
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glGenTextures(1, &t.color);
@@ -613,21 +717,30 @@ class GlRenderer final : public Renderer {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    if (depth) {
-      glGenRenderbuffers(1, &t.depth);
-      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w_, h_);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    }
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     boundTexture_ = 0;
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
 
-  GLuint compile(GLenum kind, const char* source, std::string& error) {
+  // Before the first drawing of a frame the targets change roles: the one that holds the
+  // presented frame keeps it, and the frame is drawn into the other. A frame that does not
+  // begin by covering the whole target (a clear, a picture) draws over the presented one,
+  // so that is copied first.
+  void beginDrawing(bool coversAll) {
+    if (shown_) {
+      shown_ = false;
+      current_ = 1 - current_;
+      if (!coversAll) blit(frames_[1 - current_].fbo, frames_[current_].fbo, 0, 0, w_, h_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frames_[current_].fbo);
+  }
+
+  GLuint compile(GLenum kind, const std::string& defines, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[3] = {"#version 330 core\n", defines.c_str(), source};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -641,55 +754,85 @@ class GlRenderer final : public Renderer {
     return s;
   }
 
-  bool makeProgram(std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (!fs) {
-      glDeleteShader(vs);
-      return false;
+  // The variant of `features`, built now if it is new; null (with `error` set, or the engine's
+  // error file told once) when the driver cannot build it.
+  Program* program(unsigned features, std::string* error) {
+    Program& p = programs_[features];
+    if (p.name) return &p;
+    if (p.failed) return nullptr;
+    std::string defines, why;
+    for (unsigned bit = 0; (1u << bit) < kVariants; ++bit)
+      defines += std::string("#define ") + kFeatureNames[bit] + ((features >> bit) & 1 ? " 1\n" : " 0\n");
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, kVertexShader, why);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, defines, kFragmentShader, why) : 0;
+    GLint ok = 0;
+    if (fs) {
+      p.name = glCreateProgram();
+      glAttachShader(p.name, vs);
+      glAttachShader(p.name, fs);
+      glLinkProgram(p.name);
+      glGetProgramiv(p.name, GL_LINK_STATUS, &ok);
+      if (!ok) why = "The graphics driver could not link the engine's shaders.";
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-      error = "The graphics driver could not link the engine's shaders.";
-      return false;
+      glDeleteProgram(p.name);
+      p = Program{};
+      p.failed = true;
+      if (error) *error = why;
+      else engineError("OpenGL: shader variant %u: %s", features, why.c_str());
+      return nullptr;
     }
-    for (int u = 0; u < kUniforms; ++u) {
-      location_[u] = glGetUniformLocation(program_, kUniformNames[u]);
-      cache_[u].n = -1;
-    }
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
-    return true;
+    for (int u = 0; u < kUniforms; ++u) p.location[u] = glGetUniformLocation(p.name, kUniformNames[u]);
+    use(p);
+    glUniform1i(glGetUniformLocation(p.name, "uTex"), 0);
+    return &p;
   }
 
-  // Uploaded once per texture; engine state 6 picks nearest filtering, 22 mipmaps.
-  GLuint textureFor(const Texture& t) {
+  // The two ways textures are sampled (see draw); engine state 6 picks nearest filtering,
+  // 22 mipmaps in the 3D world. Both repeat.
+  void makeSamplers() {
+    glGenSamplers(2, samplers_);
+    for (GLuint s : samplers_) {
+      glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    samplerStates_ = -1;
+    updateSamplers();
+  }
+
+  void updateSamplers() {
+    const bool nearest = core().states[6], mip = core().states[22];
+    const int states = nearest | mip << 1;
+    if (states == samplerStates_) return;
+    samplerStates_ = states;
+    const GLint flat = nearest ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(samplers_[kWorld], GL_TEXTURE_MIN_FILTER,
+                        mip ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : flat);
+    glSamplerParameteri(samplers_[kFlat], GL_TEXTURE_MIN_FILTER, flat);
+    for (GLuint s : samplers_) glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, flat);
+  }
+
+  // Uploaded once per texture; its mipmaps are made when the 3D world first draws it.
+  GLuint textureFor(const Texture& t, bool mipmaps = false) {
     auto it = textures_.find(t.serial);
-    if (it != textures_.end()) return it->second.name;
-    CachedTexture c;
-    glGenTextures(1, &c.name);
-    glBindTexture(GL_TEXTURE_2D, c.name);
-    boundTexture_ = c.name;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
-    bool nearest = core().states[6], mip = core().states[22];
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mip ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
-                        : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    c.owner = findOwner(t);
-    textures_[t.serial] = c;
-    return c.name;
+    if (it == textures_.end()) {
+      CachedTexture c;
+      glGenTextures(1, &c.name);
+      glBindTexture(GL_TEXTURE_2D, c.name);
+      boundTexture_ = c.name;
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+      c.owner = findOwner(t);
+      it = textures_.emplace(t.serial, c).first;
+    }
+    if (mipmaps && !it->second.mipmapped) {
+      bindTexture(it->second.name);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      it->second.mipmapped = true;
+    }
+    return it->second.name;
   }
 
   // The shared pointer that holds a texture, so its GL copy can go when the texture goes.
@@ -735,47 +878,42 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frames_[current_].fbo);
   }
 
-  // A texture over the whole target. Images run top to bottom; GL targets bottom to top.
-  void drawFullTarget(GLuint texture, bool glRows) {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    glUseProgram(program_);
-    const glm::mat4 identity(1);
-    const glm::vec4 white(1);
-    const glm::vec2 none(0);
-    setMat4(kToWorld, identity);
-    setMat4(kToEye, identity);
-    setMat4(kProjection, identity);
-    setValues(kColor, glm::value_ptr(white), 4);
-    setValues(kScroll, glm::value_ptr(none), 2);
-    for (Uniform u : {kMirrorU, kEnvmap, kLit, kFlat, kBlend, kAlphaTest, kColorKey, kFog}) setInt(u, 0);
+  // A texture over the whole target, sampled through `sampler` (0: the texture's own
+  // filtering). Images run top to bottom; GL targets bottom to top.
+  void drawFullTarget(GLuint texture, GLuint sampler, bool glRows) {
+    Program* p = program(kBlitBit, nullptr);
+    if (!p) return;
+    updateSamplers();
+    use(*p);
     glViewport(0, 0, w_, h_);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     bindTexture(texture);
+    bindSampler(sampler);
     bindVao(quadVao_);
     glDrawArrays(GL_TRIANGLES, glRows ? 6 : 0, 6);
   }
 
-  struct Cached {
-    float v[16] = {};
-    int n = -1;
-  };
-
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   int w_ = 0, h_ = 0;
-  Target scene_, presented_, pushed_;
+  Target frames_[2], pushed_;
+  GLuint depth_ = 0;
+  int current_ = 0;     // the frame target drawn into
+  bool shown_ = false;  // it holds the frame presented last, and nothing has drawn since
   bool hasPushed_ = false;
-  GLuint program_ = 0, white_ = 0;
+  std::unordered_map<unsigned, Program> programs_;  // by features (nodes stay put)
+  const Program* usedProgram_ = nullptr;
+  GLuint samplers_[2] = {0, 0};
+  int samplerStates_ = -1;  // engine states 6 and 22 as the samplers were set for them
+  GLuint white_ = 0;
   GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
-  GLuint boundVao_ = 0, boundTexture_ = 0;
-  GLint location_[kUniforms] = {};
-  Cached cache_[kUniforms];
+  GLuint boundVao_ = 0, boundTexture_ = 0, boundSampler_ = 0;
   std::unordered_map<uint64_t, CachedTexture> textures_;
   std::unordered_map<const ModelData*, ModelBuffer> models_;
   // The frame's working lists, kept to spare their allocations.

@@ -401,6 +401,82 @@ TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
   expectProbes(flipAndRead("popped"), probes);
 }
 
+// A frame that does not begin with a clear draws over the frame presented last, and
+// VX_PushBkg keeps the presented frame even when the next one has begun to draw.
+TEST_F(OpenGl, FrameWithoutAClearDrawsOverTheLastAndPushKeepsThePresentedOne) {
+  putFile("green.png", solidPng(4, 4, 0, 255, 0));
+  int mat = api().VX_GetMatNum(s("greenmat"));
+  api().VX_SetMatProperty(mat, s("texture green.png"));
+  api().VX_ClearRGB(1, 0, 0);
+  expectProbes(flipAndRead("red"), {{320, 240, 255, 0, 0}});
+  api().VX_Enable(2);
+  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+  api().VX_Disable(2);
+  api().VX_DrawObjects();
+  const std::vector<Probe> greenOnRed = {{320, 240, 0, 255, 0}, {20, 20, 255, 0, 0}};
+  expectProbes(flipAndRead("green_on_red"), greenOnRed);
+  api().VX_ClearObjects();
+  api().VX_ClearRGB(0, 0, 1);
+  api().VX_PushBkg();
+  expectProbes(flipAndRead("blue"), {{320, 240, 0, 0, 255}, {20, 20, 0, 0, 255}});
+  api().VX_PopBkg();
+  expectProbes(flipAndRead("pushed"), greenOnRed);
+}
+
+// Mipmaps (engine state 22) serve the models and the wave; sprites, texts and pictures
+// sample the full-size texture alone. A texture of one-texel red and blue columns drawn
+// several times smaller: its mipmaps are an even purple, while the full-size texture
+// sampled bilinearly still shows red and blue.
+TEST_F(OpenGl, MipmapsServeModelsAndNotSprites) {
+  vx::formats::Image stripes;
+  stripes.width = stripes.height = 256;
+  for (int i = 0; i < 256 * 256; ++i)
+    stripes.rgba.insert(stripes.rgba.end(), {uint8_t(i % 2 ? 0 : 255), 0, uint8_t(i % 2 ? 255 : 0), 255});
+  putFile("stripes.png", vx::formats::encodePng(stripes));
+  int box = loadBox("stripebox.3dx", "stripes");  // the box spans y -2..0
+  int mat = api().VX_GetMatNum(s("stripes"));
+  api().VX_SetMatProperty(mat, s("texture stripes.png"));
+  api().VX_SetMatProperty(mat, s("ambient 100"));
+  api().VX_SetMatProperty(mat, s("blend 0"));
+  api().VX_Disable(6);  // bilinear
+  // The share of a square's pixels that are far from purple.
+  const auto unevenShare = [](const vx::formats::Image& im, int x0, int y0) {
+    int uneven = 0;
+    for (int y = y0; y < y0 + 16; ++y)
+      for (int x = x0; x < x0 + 16; ++x) {
+        const uint8_t* p = &im.rgba[(size_t(y) * im.width + x) * 4];
+        uneven += std::abs(p[0] - 128) > 40 || std::abs(p[2] - 128) > 40;
+      }
+    return uneven / 256.0;
+  };
+  struct Case {
+    bool mipmaps;
+    bool modelEven;  // the model is an even purple
+  } cases[] = {{true, true}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mipmaps ? "mipmaps" : "no mipmaps");
+    if (c.mipmaps) api().VX_Enable(22);
+    else api().VX_Disable(22);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_AddObject(box, 0, 0, 9.3f, 0, 0, 0, 1);
+    // 0.7 wide at distance 5: 45 pixels for 256 texels, in the world (left) and on the
+    // camera (right).
+    api().VX_AddSprite(mat, 0, -1.5f, 0, 5, 0, 0.7f, 0.7f, 0, 1);
+    api().VX_Enable(2);
+    api().VX_AddSprite(mat, 0, 1.5f, 0, 5, 0, 0.7f, 0.7f, 0, 1);
+    api().VX_Disable(2);
+    api().VX_DrawObjects();
+    const vx::formats::Image im = flipAndRead("mipmaps");
+    ASSERT_EQ(im.width, 640);
+    if (c.modelEven) EXPECT_LT(unevenShare(im, 312, 197), 0.05) << "the model is not mipmapped";
+    else EXPECT_GT(unevenShare(im, 312, 197), 0.2) << "the model is mipmapped";
+    EXPECT_GT(unevenShare(im, 216, 232), 0.2) << "the world's sprite is mipmapped";
+    EXPECT_GT(unevenShare(im, 408, 232), 0.2) << "the camera's sprite is mipmapped";
+  }
+  api().VX_Disable(22);
+}
+
 }  // namespace
 
 // Render sizes the driver cannot draw are refused before any target is made, with a text
