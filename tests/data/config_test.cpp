@@ -33,10 +33,11 @@ TEST(StartupIni, ScansToAWindowOf640By480WithSoundAndMusic) {
   EXPECT_TRUE(ini.musicOn);
   EXPECT_TRUE(ini.dsoundOn);
   EXPECT_EQ(ini.player1Device, 0);
-  EXPECT_FALSE(ini.software || ini.triple || ini.mipmap || ini.sound3d);
-  // Textures are filtered (BILINEAR turns the engine's nearest-texel state off), so the sea
-  // and the spray are smooth at 640 by 480.
+  EXPECT_FALSE(ini.software || ini.triple || ini.sound3d);
+  // Textures are filtered (BILINEAR turns the engine's nearest-texel state off) and the 3D
+  // world is mipmapped, so the sea and the spray are smooth at 640 by 480.
   EXPECT_TRUE(ini.bilinearOff);
+  EXPECT_TRUE(ini.mipmap);
   EXPECT_TRUE(ini.linesMatchingManyKeywords.empty())
       << "a line taken by several keywords: \"" << ini.linesMatchingManyKeywords.front() << "\"";
 }
