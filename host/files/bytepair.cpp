@@ -154,42 +154,55 @@ Expansions expansionsOf(const PairTable& table) {
   return e;
 }
 
+// The bytes 0 to 255 and room to read 8 from any of them: the source of literal codes.
+constexpr std::array<uint8_t, 256 + 8> kLiterals = [] {
+  std::array<uint8_t, 256 + 8> bytes{};
+  for (int c = 0; c < 256; ++c) bytes[c] = static_cast<uint8_t>(c);
+  return bytes;
+}();
+
 // Appends the expansion of the block's codes to `out`. The whole block is checked before a
 // byte of it is written: a cyclic code, one nested deeper than the expander's stack, or
 // output past the member's size `limit` refuses it.
 bool expandBlock(const PairTable& table, const uint8_t* codes, size_t count,
                  std::vector<uint8_t>& out, size_t limit) {
   const Expansions e = expansionsOf(table);
+  // What each code adds to the block's size; a code that is refused adds more than any
+  // member holds (a block has at most 65,535 codes, so the sum cannot overflow).
+  constexpr uint64_t kRefused = uint64_t{1} << 40;
+  std::array<uint64_t, 256> size{};
+  for (int c = 0; c < 256; ++c)
+    size[c] = table.cyclic[c] || e.stackNeed[c] > kPairStackSize ? kRefused
+                                                                  : std::min(e.length[c], kRefused);
   uint64_t total = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t code = codes[i];
-    if (table.cyclic[code] || e.stackNeed[code] > kPairStackSize) return false;
-    total += e.length[code];
-    if (total > limit - out.size()) return false;
-  }
+  for (size_t i = 0; i < count; ++i) total += size[codes[i]];
+  if (total > limit - out.size()) return false;
+  // Written in place, with 8 bytes of room past the end for the short copies below.
+  constexpr size_t kRoom = 8;
   const size_t base = out.size();
-  out.resize(base + static_cast<size_t>(total));
-  uint8_t* const begin = out.data();
-  uint8_t* at = begin + base;
-  // Where the block's first expansion of each pair code begins: a later use of the code
-  // copies those bytes instead of walking its pairs again.
-  constexpr size_t kNotYet = ~size_t{0};
-  std::array<size_t, 256> firstAt;
-  firstAt.fill(kNotYet);
+  out.resize(base + static_cast<size_t>(total) + kRoom);
+  uint8_t* at = out.data() + base;
+  // Where each code's bytes can be copied from: a literal's from kLiterals, a pair's from
+  // the block's first expansion of it; nullptr for a pair not expanded yet.
+  std::array<const uint8_t*, 256> from{};
+  for (int c = 0; c < 256; ++c)
+    if (table.left[c] == c) from[c] = &kLiterals[c];
   std::array<uint8_t, kPairStackSize> stack{};
   for (size_t i = 0; i < count; ++i) {
     const uint8_t first = codes[i];
-    if (table.left[first] == first) {
-      *at++ = first;
-      continue;
-    }
-    const size_t n = static_cast<size_t>(e.length[first]);
-    if (firstAt[first] != kNotYet) {
-      std::memcpy(at, begin + firstAt[first], n);
+    const size_t n = static_cast<size_t>(size[first]);
+    if (from[first] != nullptr) {
+      if (n <= 8) {  // one 8-byte copy; what passes n is overwritten or cut off below
+        uint64_t eight;
+        std::memcpy(&eight, from[first], 8);
+        std::memcpy(at, &eight, 8);
+      } else {
+        std::memcpy(at, from[first], n);
+      }
       at += n;
       continue;
     }
-    firstAt[first] = static_cast<size_t>(at - begin);
+    from[first] = at;
     size_t depth = 0;
     stack[depth++] = first;
     while (depth > 0) {
@@ -202,6 +215,7 @@ bool expandBlock(const PairTable& table, const uint8_t* codes, size_t count,
       stack[depth++] = table.left[code];
     }
   }
+  out.resize(base + static_cast<size_t>(total));
   return true;
 }
 
