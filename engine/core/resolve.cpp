@@ -27,17 +27,28 @@ struct ResolvedMaterial {
   glm::vec2 scroll{0};
 };
 
-ResolvedMaterial resolveMaterial(const Item& it, int id) {
+// The item's snapshot of material `id`; "no material" when it has none.
+const MaterialSnapshot& snapshotOf(const Item& it, int id) {
+  static const MaterialSnapshot noSnapshot{0, glm::vec4(1), -1, glm::vec2(0)};
+  const MaterialSnapshot* s = &noSnapshot;
+  for (const auto& m : it.materials)
+    if (m.id == id) s = &m;
+  return *s;
+}
+
+// The material a snapshot names, which decides a part's pass.
+const Material& materialOf(const MaterialSnapshot& s) {
   static const Material none;
+  const auto& table = core().materials;
+  return s.id > 0 && size_t(s.id) < table.size() ? table[s.id] : none;
+}
+
+ResolvedMaterial resolveMaterial(const Item& it, int id) {
   static const std::shared_ptr<Texture> noTexture;
   const auto& table = core().materials;
   ResolvedMaterial r;
-  const MaterialSnapshot* s = nullptr;
-  for (const auto& m : it.materials)
-    if (m.id == id) s = &m;
-  static const MaterialSnapshot noSnapshot{0, glm::vec4(1), -1, glm::vec2(0)};
-  if (!s) s = &noSnapshot;
-  r.material = s->id > 0 && size_t(s->id) < table.size() ? &table[s->id] : &none;
+  const MaterialSnapshot* s = &snapshotOf(it, id);
+  r.material = &materialOf(*s);
   r.textureMaterial = s->frame >= 0 && size_t(s->frame) < table.size() ? s->frame : s->id;
   r.texture = table.empty() ? &noTexture : &table[r.textureMaterial].texture;
   r.color = glm::clamp(s->color, 0.0f, 1.0f);
@@ -125,8 +136,6 @@ void emitObject(Builder& b, const Item& it, int index, Pass pass, bool& any) {
   for (size_t n = 0; n < md.model.nodes.size(); ++n) {
     int mesh = md.model.nodes[n].mesh;
     if (mesh < 0) continue;
-    const std::vector<float>* animated =
-        it.meshPositions && !(*it.meshPositions)[mesh].empty() ? &(*it.meshPositions)[mesh] : nullptr;
     size_t base = 0;
     bool nodeKnown = false;
     glm::mat4 m(1);
@@ -137,8 +146,8 @@ void emitObject(Builder& b, const Item& it, int index, Pass pass, bool& any) {
       size_t vertexCount = part.positions.size() / 3;
       size_t at = base;
       base += vertexCount;
-      ResolvedMaterial rm = resolveMaterial(it, md.partMaterials[mesh][p]);
-      int blend = partBlend(it, *rm.material);
+      const int material = md.partMaterials[mesh][p];
+      int blend = partBlend(it, materialOf(snapshotOf(it, material)));
       if ((blend ? kBlended : kOpaque) != pass) continue;
       any = true;
       size_t triangles = part.indices.size() / 3;
@@ -147,6 +156,9 @@ void emitObject(Builder& b, const Item& it, int index, Pass pass, bool& any) {
         b.count(triangles);
         continue;
       }
+      ResolvedMaterial rm = resolveMaterial(it, material);
+      const std::vector<float>* animated =
+          it.meshPositions && !(*it.meshPositions)[mesh].empty() ? &(*it.meshPositions)[mesh] : nullptr;
       if (!eyeKnown) eye = glm::vec3(glm::inverse(it.view.view)[3]), eyeKnown = true;
       if (!nodeKnown) {
         m = it.world * it.nodeMatrices[n];

@@ -2,12 +2,27 @@
 // pops and checks it on every exit path. The host and every plug-in use this same guard.
 #pragma once
 
-#include <exception>
+#include <cxxabi.h>
 
 #include "host/api/globals.h"
 
 // How many labels the host's trace stack holds; deeper nesting is not recorded.
 constexpr int kTraceLabels = 101;
+
+// The exceptions in flight on this thread (what std::uncaught_exceptions() answers), read
+// from the C++ runtime's per-thread exception record, which the C++ ABI lays out as the
+// stack of caught exceptions and then this count. The runtime hands out the record's
+// address, which never changes for a thread, so a function whose guards ask several times
+// calls it once, where std::uncaught_exceptions() costs two library calls for every ask
+// (guards run in every traced call of the host and every plug-in).
+inline int exceptionsInFlight() {
+  struct ExceptionRecord {
+    void* caughtExceptions;
+    unsigned int uncaughtExceptions;
+  };
+  return int(static_cast<const ExceptionRecord*>(static_cast<void*>(abi::__cxa_get_globals()))
+                 ->uncaughtExceptions);
+}
 
 class TraceGuard {
  public:
@@ -19,7 +34,7 @@ class TraceGuard {
   TraceGuard(_globals* g, const char* label, FailFn fail, LogFn log = nullptr,
              const char* blockPrefix = nullptr)
       : g_(g), label_(label), fail_(fail), log_(log), prefix_(blockPrefix),
-        unwinding_(std::uncaught_exceptions()) {
+        unwinding_(exceptionsInFlight()) {
     entryDepth_ = *g_->TraceDepth;
     *g_->TraceSaved = entryDepth_;
     if (entryDepth_ >= 0 && entryDepth_ < kTraceLabels) g_->TraceLabels[entryDepth_] = label;
@@ -36,7 +51,7 @@ class TraceGuard {
     // thrown, which is what the crash exit that catches it reports. Nothing in the game
     // catches an exception and carries on; a place that did would set the depth back to
     // what it was at its try.
-    if (std::uncaught_exceptions() > unwinding_) return;
+    if (exceptionsInFlight() > unwinding_) return;
     if (*g_->TraceDepth != entryDepth_ + 1 || *g_->TraceSaved != entryDepth_) {
       if (prefix_ && log_) log_("%s=%s", prefix_, label_);
       fail_();
