@@ -109,6 +109,9 @@ struct View {
 };
 
 struct Item {
+  // Every member has its first value below, so an item made in place (a frame adds hundreds)
+  // is not zeroed first.
+  Item() {}
   VxRecordKind kind = VXR_OBJECT;
   int id = 0;
   int addIndex = 0;
@@ -129,9 +132,9 @@ struct Item {
   // sprites
   glm::vec3 pos{0};
   float angle = 0, width = 0, height = 0, extra = 0;
-  glm::vec2 uv[4];
-  glm::vec3 eyeCorners[4];    // TL, TR, BR, BL in eye space, placed at the add
-  glm::vec2 pixelCorners[4];  // the same in render pixels
+  glm::vec2 uv[4] = {};
+  glm::vec3 eyeCorners[4] = {};    // TL, TR, BR, BL in eye space, placed at the add
+  glm::vec2 pixelCorners[4] = {};  // the same in render pixels
   // texts
   float x = 0, y = 0, sx = 1, sy = 1;
   std::string text;
