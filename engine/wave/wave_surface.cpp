@@ -81,6 +81,7 @@ void WaveSurface::animate() {
     }
   }
   shaped_ = true;
+  shapeRows_ = rows, shapeLip_ = animation_.lip;
   scale_ = pendingScale3_;
   latched_.resize(current_.size());
   for (int c = 0; c < columns_; ++c)
@@ -97,7 +98,7 @@ float WaveSurface::columnX(int column, const Scale& scale) const {
 }
 
 ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
-  const ProfilePoint& p = current_[size_t(c) * animation_.rows + r];
+  const ProfilePoint& p = current_[size_t(c) * shapeRows_ + r];
   // Scaled rows stay inside the flat water so that the skirt always closes the surface.
   float limit = std::max(skirtZ_ - 1.0f, 0.0f);
   return {std::clamp(p.z * scale.z, -limit, limit), p.y * scale.y};
@@ -105,9 +106,9 @@ ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
 
 ProfilePoint WaveSurface::pointAt(float cc, float rr) const {
   cc = clampIndex(cc, float(columns_ - 1));
-  rr = clampIndex(rr, float(animation_.rows - 1));
+  rr = clampIndex(rr, float(shapeRows_ - 1));
   int c0 = std::min(int(cc), columns_ - 2);  // a wave has two columns at least
-  int r0 = std::min(int(rr), animation_.rows - 2);
+  int r0 = std::min(int(rr), shapeRows_ - 2);
   float fc = cc - float(c0);
   float fr = rr - float(r0);
   int c1 = c0 + 1;
@@ -134,13 +135,13 @@ float WaveSurface::pitchAt(float cc, float rr) const {
 }
 
 WorldPoint WaveSurface::collide(float x, float s) const {
-  float rr = float(animation_.lip) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
+  float rr = float(shapeLip_) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
   ProfilePoint p = pointAt(columnOf(x, scale_), rr);
   return {x, p.y, p.z};
 }
 
 float WaveSurface::pitch(float x, float s) const {
-  float rr = float(animation_.lip) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
+  float rr = float(shapeLip_) + std::clamp(std::isfinite(s) ? s : 0.0f, kFaceMin, kFaceMax);
   return pitchAt(columnOf(x, scale_), rr);
 }
 
@@ -153,7 +154,7 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
   }
   // The cross-section at x as a line: the back skirt, rows 0 .. R-1, the front skirt.
   // Every segment that spans z gives a crossing; the highest (smallest y) wins.
-  const int rows = animation_.rows;
+  const int rows = shapeRows_;
   bool found = false;
   float bestY = 0.0f, bestRow = 0.0f, bestSkirtPitch = 0.0f;
   bool bestOnSkirt = false;
@@ -210,7 +211,7 @@ float WaveSurface::timeAt(float x) const {
 }
 
 void WaveSurface::findHighestAndFx() {
-  const int rows = animation_.rows;
+  const int rows = shapeRows_;
   fx_.clear();
   std::vector<float> crestY(columns_);
   std::vector<int> crestRow(columns_);
@@ -256,8 +257,8 @@ WaveSurface::MeshLines WaveSurface::meshLines() const {
   // skirts are cut into pieces of about 25 units so that lighting and fog follow them.
   MeshLines m;
   m.skirt = std::max(1, int(std::ceil(skirtZ_ / 25.0f)));
-  m.lines = m.skirt + animation_.rows + m.skirt;
-  m.lip = animation_.lip + m.skirt;
+  m.lines = m.skirt + shapeRows_ + m.skirt;
+  m.lip = shapeLip_ + m.skirt;
   m.split = m.lip - kFaceRowsBefore;  // the tip of the lip: back meets face
   return m;
 }
@@ -274,7 +275,7 @@ void WaveSurface::buildOutline(std::vector<Batch>& out) const {
 }
 
 void WaveSurface::buildMesh(std::vector<Batch>& out) const {
-  const int rows = animation_.rows;
+  const int rows = shapeRows_;
   const Scale& scale = pendingScale3_;  // the draw pass sets the scale right before drawing
   const MeshLines m = meshLines();
   const int skirtLines = m.skirt;

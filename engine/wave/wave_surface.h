@@ -89,7 +89,7 @@ class WaveSurface {
   // Row r of column c's cross-section after the last animate, scaled (for tools).
   ProfilePoint rowAt(int c, int r) const { return latchedPoint(c, r); }
   int columns() const { return columns_; }
-  int rows() const { return animation_.rows; }
+  int rows() const { return shapeRows_; }
   const SurfaceConfig& config() const { return config_; }
 
  private:
@@ -110,7 +110,7 @@ class WaveSurface {
   // The scaled cross-section point of column c, row r.
   ProfilePoint rowPoint(int c, int r, const Scale& scale) const;
   // The same with the scale latched at the last animate, as the queries read it.
-  ProfilePoint latchedPoint(int c, int r) const { return latched_[size_t(c) * animation_.rows + r]; }
+  ProfilePoint latchedPoint(int c, int r) const { return latched_[size_t(c) * shapeRows_ + r]; }
   // The surface point at fractional column cc and row rr (both clamped).
   ProfilePoint pointAt(float cc, float rr) const;
   float pitchAt(float cc, float rr) const;
@@ -128,6 +128,9 @@ class WaveSurface {
   std::vector<ProfilePoint> current_;                // columns * rows, column scale applied
   std::vector<ProfilePoint> latched_;                // current_ with scale_ applied, for queries
   bool shaped_ = false;                              // current_ follows animation_'s layout
+  // The row layout of current_ as the last animate made it: an animation set since then
+  // takes effect at the next animate, and until then the queries and the mesh keep this one.
+  int shapeRows_ = 0, shapeLip_ = 0;
   Scale pendingScale3_, scale_;
 
   WorldPoint highest_;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/wave/wave_shapes.h"
 #include "engine/wave/wave_surface.h"
@@ -25,6 +27,15 @@ WaveSurface rideWave(float t, float scale = 1.0f, WaveAnimation animation = ride
   }
   wave.animate();
   return wave;
+}
+
+// A one-key animation of 11 rows (the ride's has more) whose lip, row 2, stands 7 high.
+WaveAnimation smallAnimation() {
+  std::string text = "VXWAVE 1\nrows 11 lip 2\nkey 0\n";
+  for (int r = 0; r < 11; ++r) text += std::to_string(40 - 5 * r) + (r == 2 ? " -7\n" : " 0\n");
+  ParsedAnimation small = parseWaveAnimation({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  EXPECT_TRUE(small.ok) << small.error;
+  return small.animation;
 }
 
 // The ride's ramp: the lead phase falling by 1/32 a column toward column 31.
@@ -420,15 +431,47 @@ TEST(WaveSmoothing, MovesTheSurfaceTowardItsTargetByTheFraction) {
 TEST(WaveSmoothing, AnotherRowLayoutStartsFromItsTarget) {
   WaveSurface wave = rideWave(0.4f);
   wave.setSmoothing(0.02f);
-  ParsedAnimation small;
-  std::string text = "VXWAVE 1\nrows 11 lip 2\nkey 0\n";
-  for (int r = 0; r < 11; ++r) text += std::to_string(40 - 5 * r) + (r == 2 ? " -7\n" : " 0\n");
-  small = parseWaveAnimation({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-  ASSERT_TRUE(small.ok) << small.error;
-  wave.setAnimation(small.animation);
+  wave.setAnimation(smallAnimation());
   wave.animate();
   EXPECT_FLOAT_EQ(wave.collide(0.0f, 0.0f).y, -7.0f);
   EXPECT_FLOAT_EQ(wave.collide(0.0f, 0.0f).z, 30.0f);
+}
+
+// Until the next animate, the queries and the mesh answer from the surface the last animate
+// made, whatever row layout an animation set since then has: more rows or fewer.
+TEST(WaveShape, AnAnimationSetSinceTheLastAnimateWaitsForTheNext) {
+  struct Case {
+    const char* name;
+    WaveAnimation first, then;
+  };
+  const Case cases[] = {{"to more rows", smallAnimation(), rideAnimation()},
+                        {"to fewer rows", rideAnimation(), smallAnimation()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaveSurface wave = rideWave(0.5f, 1.0f, c.first);
+    auto answers = [&wave] {
+      std::vector<float> out;
+      for (float s : {-2.0f, 0.0f, 3.5f, 8.0f}) {
+        WorldPoint p = wave.collide(-100.0f, s);
+        out.insert(out.end(), {p.y, p.z, wave.pitch(-100.0f, s)});
+      }
+      for (float z : {-200.0f, -20.0f, 0.0f, 15.0f, 200.0f}) {
+        float y = 0.0f;
+        wave.collidePost(40.0f, z, y);
+        out.insert(out.end(), {y, wave.pitchPost()});
+      }
+      std::vector<Batch> mesh;
+      wave.buildMesh(mesh);
+      for (const Batch& b : mesh) out.push_back(float(b.vertices.size()));
+      out.push_back(float(wave.rows()));
+      return out;
+    };
+    const std::vector<float> before = answers();
+    wave.setAnimation(c.then);
+    EXPECT_EQ(answers(), before);
+    wave.animate();
+    EXPECT_NE(answers(), before);
+  }
 }
 
 TEST(WaveDeterminism, TwoRunsGiveTheSameAnswersBitForBit) {
