@@ -87,6 +87,10 @@ struct Object {
   Pose pose;
   int ownFrame = -1;  // the frame of the model's own animation that `pose` shows, -1 for none
   float light = 1, alpha = 1;
+  // The node matrices last made for an add (posedNodeMatrices), and what they were made from.
+  std::vector<glm::mat4> posedMatrices;
+  std::shared_ptr<ModelData> posedModel;  // held, so that no later model takes its address
+  Pose posedFrom;
 };
 
 struct Font {
@@ -182,6 +186,8 @@ void applyMaterialCommand(int material, const std::string& command);
 MaterialSnapshot snapshotMaterial(int id);
 glm::mat4 projection(const View& v, float nearPlane, float farPlane);  // eye to GL clip
 void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out);  // model space
+// The object's node matrices for its pose, made again only when its model or pose changed.
+const std::vector<glm::mat4>& posedNodeMatrices(Object& o);
 // An object without an attached animation whose model carries its own: posed at the frame
 // the host's tick gives.
 void poseByOwnAnimation(Object& o);

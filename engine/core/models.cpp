@@ -1,6 +1,7 @@
 // Objects: ids, models with named nodes and materials, node and vertex animation, poses.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -134,6 +135,29 @@ void poseByOwnAnimation(Object& o) {
   if (frame == o.ownFrame) return;
   samplePose(*o.model, a, frame, o.pose);
   o.ownFrame = frame;
+}
+
+namespace {
+
+template <class T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+// An object is added many times a frame with the pose it had (every patch of froth is one
+// model), so its matrices are kept with the pose they were made from, compared bit for bit.
+const std::vector<glm::mat4>& posedNodeMatrices(Object& o) {
+  const Pose& p = o.pose;
+  const Pose& from = o.posedFrom;
+  if (o.posedModel != o.model || !sameBits(p.t, from.t) || !sameBits(p.r, from.r) ||
+      !sameBits(p.s, from.s)) {
+    nodeMatrices(*o.model, p, o.posedMatrices);
+    o.posedModel = o.model;
+    o.posedFrom.t = p.t, o.posedFrom.r = p.r, o.posedFrom.s = p.s;
+  }
+  return o.posedMatrices;
 }
 
 void nodeMatrices(const ModelData& m, const Pose& pose, std::vector<glm::mat4>& out) {

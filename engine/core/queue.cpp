@@ -158,7 +158,7 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
     c.spareMatrices.pop_back();
   }
   poseByOwnAnimation(o);
-  nodeMatrices(*o.model, o.pose, it.nodeMatrices);
+  it.nodeMatrices = posedNodeMatrices(o);
   bool animated = false;
   for (const auto& p : o.pose.meshPositions) animated = animated || !p.empty();
   if (animated) it.meshPositions = std::make_shared<std::vector<std::vector<float>>>(o.pose.meshPositions);

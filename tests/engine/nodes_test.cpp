@@ -1,4 +1,5 @@
 // Node positions after an add (pose, custom matrix, scale, mirror), boxes and animation.
+#include <cmath>
 #include <functional>
 
 #include "engine/formats/vat.h"
@@ -142,6 +143,21 @@ TEST_F(Nodes, PoseIsTakenAtTheAdd) {
   float x, y, z;
   ASSERT_EQ(api().VX_GetNodePos(board, 1, &x, &y, &z), 1);
   EXPECT_NEAR(z, 1, 1e-4);
+}
+
+// An object added several times a frame takes the pose of each add: one pose, another, and
+// back again.
+TEST_F(Nodes, EveryAddTakesThePoseOfItsMoment) {
+  float z[3];
+  for (int i = 0; i < 3; ++i) {
+    api().VX_Animate(board, i == 1 ? 30 : 0);
+    api().VX_AddObject(board, 0, 0, 0, 0, 0, 0, 1);
+    float x, y;
+    ASSERT_EQ(api().VX_GetNodePos(board, 1, &x, &y, &z[i]), 1);
+  }
+  EXPECT_NEAR(z[0], 1, 1e-4);
+  EXPECT_GT(std::fabs(z[1] - z[0]), 0.1f);
+  EXPECT_EQ(z[2], z[0]);
 }
 
 TEST_F(Nodes, ObjectBoxIsInModelSpaceUnscaled) {
