@@ -449,7 +449,7 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
                  atTick(420, "tour_arcade_ride.png", kArcadeRide),
                  atTick(591, "tour_swimmer_shark.png", kArcadeRide)};
   std::vector<std::string> pairShots = {"tour_swimmer_shark.png"};
-  for (int at : {516, 531, 546, 561, 576, 606, 621}) {
+  for (int at : {516, 531, 546, 561, 576, 586, 596, 606, 621}) {
     pairShots.push_back("tour_swimmer_shark_" + std::to_string(at) + ".png");
     shots.push_back(atTick(at, pairShots.back(), kArcadeRide));
   }
@@ -511,7 +511,9 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
     const long shark = both.count(0, 60, 300, 320, sharkGrey);
     const long sharkAtTop = both.count(0, 0, 640, 40, sharkGrey);
     const long rider = both.count(200, 120, 480, 260, orange);
-    if (swimmer > 150 && shark > 1000 && sharkAtTop < 200 && rider > 150) return;
+    // The shark's body and fin make 855 to 1240 such pixels in the pictures that show the
+    // pair (it swims up and down, partly behind the swimmer); pictures without it have none.
+    if (swimmer > 150 && shark > 600 && sharkAtTop < 200 && rider > 150) return;
     seen += "\n  " + name + ": swimmer " + std::to_string(swimmer) + ", shark " +
             std::to_string(shark) + ", shark at the top " + std::to_string(sharkAtTop) +
             ", rider " + std::to_string(rider);
@@ -652,10 +654,24 @@ std::string overTheLip(int fireKey) {
 }
 
 TEST_F(ScreenshotTour, PracticeRiderSpinsInTheAirAndLandsInOnePiece) {
-  play(overTheLip(0x11), {atTick(668, "tour_air_trick.png", kPracticeRide),
-                          atTick(692, "tour_landing.png", kPracticeRide)});
+  // Pictures across the air (the launch near tick 662, the landing near 690). Early in the
+  // air the rider may still be behind the lip, only his legs above it; a loaded machine draws
+  // one frame in three ticks, so which tick shows that varies: every picture in which he
+  // shows must show him whole, and he must show in most of them.
+  Shots shots = {atTick(668, "tour_air_trick.png", kPracticeRide)};
+  for (int tick : {672, 676, 680, 684})
+    shots.push_back(atTick(tick, "tour_air_trick_" + std::to_string(tick) + ".png", kPracticeRide));
+  shots.push_back(atTick(692, "tour_landing.png", kPracticeRide));
+  play(overTheLip(0x11), shots);
   if (HasFailure()) return;
-  expectRiderInOnePiece(shot("tour_air_trick.png"), "in the air");
+  int shown = 0;
+  for (size_t i = 0; i + 1 < shots.size(); ++i) {
+    const Picture& p = shot(shots[i].name);
+    if (p.count(0, 0, p.width, p.height, practiceSuit) <= 100) continue;  // behind the lip
+    ++shown;
+    expectRiderInOnePiece(p, "in the air (" + shots[i].name + ")");
+  }
+  EXPECT_GE(shown, 3) << "the rider shows in few of the air pictures";
   const Picture& landing = shot("tour_landing.png");
   expectRiderInOnePiece(landing, "landing");
   EXPECT_GT(landing.count(180, 420, 460, 465, white), 150) << "no trick message";
