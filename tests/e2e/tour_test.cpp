@@ -588,6 +588,19 @@ TEST_F(ScreenshotTour, ContestJudgesThenHeatTable) {
                   {"tour_heat_table.png", "rows", 30, 225, 560, 335, kInkWhite}});
 }
 
+// The result screens clear nothing between frames: the box world must cover the whole view,
+// or earlier frames (the ride, the sign's past edges, an old clear) stay. Below the horizon
+// it is the deep sea floor's blue, edge to edge, under the verdict too.
+void expectCoveredBelowTheHorizon(const Picture& p, const std::string& what) {
+  const auto seaFloor = [](const uint8_t* c) {
+    return c[0] < 40 && c[1] > 45 && c[1] < 80 && c[2] > 80 && c[2] < 120;
+  };
+  for (const int x : {0, 300, 600}) {
+    EXPECT_EQ(p.count(x, 330, x + 40, 410, seaFloor), 40 * 80) << what << ": the view not covered at x " << x;
+    EXPECT_EQ(p.count(x, 455, x + 40, 480, seaFloor), 40 * 25) << what << ": not covered under the verdict at x " << x;
+  }
+}
+
 TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
   // Three-second waves: the versus ride (from tick 218) ends near tick 338 on the trophy.
   e2e::shortArcadeWaves(game_, 3);
@@ -596,11 +609,11 @@ TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
   play(script + "@600 window close\n", {atTick(500, "tour_trophy.png", kTrophy)});
   if (HasFailure()) return;
 
-  // The cup in the middle, the verdict in white on the black band below.
+  // The cup in the middle, the verdict in white on the deep sea below.
   const Picture& trophy = shot("tour_trophy.png");
   EXPECT_GT(trophy.count(270, 120, 370, 250, grey), 800) << "no trophy";
   EXPECT_GT(trophy.count(200, 420, 440, 452, white), 100) << "no verdict";
-  EXPECT_TRUE(solidBlock(trophy, 0, 452, 640, 480, dark)) << "no band under the verdict";
+  expectCoveredBelowTheHorizon(trophy, "tour_trophy.png");
   expectReadable({{"tour_trophy.png", "verdict", 200, 420, 440, 452, kInkWhite}});
 }
 
@@ -618,6 +631,7 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
   // The sign's face is a deep navy (20, 28, 60 as drawn, filtered).
   const auto navy = [](const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] <= 64; };
   EXPECT_TRUE(solidBlock(over, 120, 160, 520, 320, navy)) << "no sign behind the words";
+  expectCoveredBelowTheHorizon(over, "tour_game_over.png");
   expectReadable({{"tour_game_over.png", "verdict", 220, 420, 420, 452, kInkWhite}});
 }
 

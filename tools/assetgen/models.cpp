@@ -481,6 +481,9 @@ Model boxWorld(int beach) {
     const Vec3 across{std::cos(a), 0, -std::sin(a)};
     addPlate(m.part(root, skyMat), out * 1500 + Vec3{0, -300, 0}, across * 1500, {0, -320, 0}, w);
   }
+  // The sea floor under the horizon, deep below the water's troughs, so that a view level
+  // with the water (the result screens') meets it wherever the sea and the land leave off.
+  addPlate(m.part(root, m.material("sea_floor", rgb(18, 60, 100))), {0, 30, 0}, {1500, 0, 0}, {0, 0, 1500}, w);
   // The beach behind the break: sand, a line of hills, some trees.
   const int sand = m.material("beach_sand", rgb(225, 200, 145));
   addPlate(m.part(root, sand), {0, 4, 900}, {1500, 0, 0}, {0, 0, 300}, w);
