@@ -56,8 +56,10 @@ Font textFont(const Sources& s, const std::string& atlas) {
   return fromTrueType(s.sans, kTextPixels, printable(), atlas);
 }
 
-// The shadow: the text font's glyphs, each coverage spread by one pixel every way. The
-// metrics are the text font's own, so a shadow drawn under a text lines up with it.
+// The shadow: the text font's glyphs, each coverage spread by one pixel every way, in black:
+// the shadow darkens what lies under it by its colour where it covers, so a white glyph would
+// leave the picture as it was. The metrics are the text font's own, so a shadow drawn under a
+// text lines up with it.
 Font shadowFont(const Sources& s) {
   Font f = textFont(s, "basefontc.png");
   const Canvas src = f.atlas;
@@ -70,7 +72,7 @@ Font shadowFont(const Sources& s) {
           if (sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height())
             a = std::max<int>(a, src.at(sx, sy).a);
         }
-      f.atlas.set(x, y, {255, 255, 255, static_cast<uint8_t>(a)});
+      f.atlas.set(x, y, {0, 0, 0, static_cast<uint8_t>(a)});
     }
   return f;
 }
