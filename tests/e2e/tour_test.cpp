@@ -636,13 +636,16 @@ TEST_F(ScreenshotTour, ArcadeRunLostEndsOnTheGameOverSign) {
 }
 
 // The practice rider (orange suit) and its board (its red and blue deck) in one piece: the
-// suit is seen, and the deck lies right by it.
+// suit is seen, and the deck lies right by it. Seen from afar or in shade, the filtered deck's
+// stripes mix into a dull purple, which counts as deck too.
 bool practiceSuit(const uint8_t* c) { return c[0] > 170 && c[1] > 70 && c[1] < 170 && c[2] < 80; }
 
 void expectRiderInOnePiece(const Picture& p, const std::string& what) {
   const auto suit = practiceSuit;
   const auto deck = [](const uint8_t* c) {
-    return (c[0] > 150 && c[1] < 90 && c[2] < 140) || (c[2] > 150 && c[0] < 110 && c[1] < 130);
+    const bool red = c[0] > 150 && c[1] < 90 && c[2] < 140, blue = c[2] > 150 && c[0] < 110 && c[1] < 130;
+    const bool purple = c[1] < 90 && c[0] > 100 && c[2] > 80 && c[0] > c[1] + 40 && c[2] > c[1] + 30;
+    return red || blue || purple;
   };
   int x0 = p.width, y0 = p.height, x1 = 0, y1 = 0, seen = 0;
   for (int y = 0; y < p.height; ++y)
