@@ -185,13 +185,17 @@ void DoLogics() {
   QH.FrameCount += 1;
   if (QH.GameState == GS_SLOWMO && QH.FrameCount % 2 == 0) return;
   runMain(Normal[0], PASS_LOGIC);
+  // The passes and the sweep stop at each table's filled mark, past which every entry is
+  // empty and unflagged. The mark is read again at every step: an object spawned during
+  // the pass into a higher entry still runs in it.
   if (QH.GameState != GS_BLANK) {
-    for (int i = 1; i < kNormalEntries; ++i) runMain(Normal[i], PASS_LOGIC);
-    for (GONAD& e : Weapon) runMain(e, PASS_LOGIC);
-    for (GONAD& e : Glowie) runMain(e, PASS_LOGIC);
+    for (int i = 1; i < filledNormal; ++i) runMain(Normal[i], PASS_LOGIC);
+    for (int i = 0; i < filledWeapon; ++i) runMain(Weapon[i], PASS_LOGIC);
+    for (int i = 0; i < filledGlowie; ++i) runMain(Glowie[i], PASS_LOGIC);
   }
   // The sweep interleaves the tables index by index.
-  for (int i = 0; i < kGlowieEntries; ++i) {
+  const int sweep = std::max({filledNormal, filledWeapon, filledGlowie});
+  for (int i = 0; i < sweep; ++i) {
     if (i < kNormalEntries && Normal[i].Kill) destroyEntry(Normal[i]);
     if (i < kWeaponEntries && Weapon[i].Kill) destroyEntry(Weapon[i]);
     if (Glowie[i].Kill) destroyEntry(Glowie[i]);
@@ -209,9 +213,9 @@ void DoDraws() {
   else
     vxCall(VX_SetCameraVector, QH.CamPos[0], QH.CamPos[1], QH.CamPos[2], QH.CamTarget[0],
            QH.CamTarget[1], QH.CamTarget[2]);
-  for (GONAD& e : Normal) runMain(e, PASS_DRAW);
-  for (GONAD& e : Weapon) runMain(e, PASS_DRAW);
-  for (GONAD& e : Glowie) runMain(e, PASS_DRAW);
+  for (int i = 0; i < filledNormal; ++i) runMain(Normal[i], PASS_DRAW);
+  for (int i = 0; i < filledWeapon; ++i) runMain(Weapon[i], PASS_DRAW);
+  for (int i = 0; i < filledGlowie; ++i) runMain(Glowie[i], PASS_DRAW);
   vxCall(VX_Disable, 2);
   sendTo(Normal[0], MSG_DRAWN, 0, 0, 0);
   if (DetailLevel == 2) vxCall(VX_Enable, 32);

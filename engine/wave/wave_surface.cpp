@@ -68,24 +68,26 @@ void WaveSurface::setSmoothing(float fraction) {
 
 void WaveSurface::animate() {
   const int rows = animation_.rows;
-  std::vector<ProfilePoint> target(rows);
+  target_.resize(rows);
   float f = shaped_ ? smoothing_ : 1.0f;
   current_.resize(size_t(columns_) * rows);
-  for (int c = 0; c < columns_; ++c) {
-    time_[c] = pendingTime_[c];
-    animation_.sample(time_[c], target.data());
-    ProfilePoint* cur = &current_[size_t(c) * rows];
-    for (int r = 0; r < rows; ++r) {
-      ProfilePoint goal{target[r].z, target[r].y * pendingScale_[c]};
-      cur[r] = f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
-    }
-  }
+  latched_.resize(current_.size());
+  // The layout and scale this animate latches are set first, so that each column is
+  // latched as soon as it is shaped.
   shaped_ = true;
   shapeRows_ = rows, shapeLip_ = animation_.lip;
   scale_ = pendingScale3_;
-  latched_.resize(current_.size());
-  for (int c = 0; c < columns_; ++c)
-    for (int r = 0; r < rows; ++r) latched_[size_t(c) * rows + r] = rowPoint(c, r, scale_);
+  for (int c = 0; c < columns_; ++c) {
+    time_[c] = pendingTime_[c];
+    animation_.sample(time_[c], target_.data());
+    ProfilePoint* cur = &current_[size_t(c) * rows];
+    ProfilePoint* latched = &latched_[size_t(c) * rows];
+    for (int r = 0; r < rows; ++r) {
+      ProfilePoint goal{target_[r].z, target_[r].y * pendingScale_[c]};
+      cur[r] = f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
+      latched[r] = rowPoint(c, r, scale_);
+    }
+  }
   findHighestAndFx();
 }
 
@@ -213,16 +215,20 @@ float WaveSurface::timeAt(float x) const {
 void WaveSurface::findHighestAndFx() {
   const int rows = shapeRows_;
   fx_.clear();
-  std::vector<float> crestY(columns_);
-  std::vector<int> crestRow(columns_);
+  std::vector<float>& crestY = crestY_;
+  std::vector<int>& crestRow = crestRow_;
+  crestY.resize(columns_);
+  crestRow.resize(columns_);
   int top = 0;
   for (int c = 0; c < columns_; ++c) {
+    // The first row of the smallest height.
+    const ProfilePoint* column = &latched_[size_t(c) * rows];
     int best = 0;
-    ProfilePoint crest = latchedPoint(c, 0);
+    float bestY = column[0].y;
     for (int r = 1; r < rows; ++r) {
-      ProfilePoint p = latchedPoint(c, r);
-      if (p.y < crest.y) crest = p, best = r;
+      if (column[r].y < bestY) bestY = column[r].y, best = r;
     }
+    const ProfilePoint crest = column[best];
     crestY[c] = crest.y;
     crestRow[c] = best;
     if (crest.y < crestY[top]) top = c;

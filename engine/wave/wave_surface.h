@@ -135,6 +135,10 @@ class WaveSurface {
 
   WorldPoint highest_;
   std::vector<FxRecord> fx_;
+  // Scratch of animate: one column's sampled key, and each column's crest height and row.
+  std::vector<ProfilePoint> target_;
+  std::vector<float> crestY_;
+  std::vector<int> crestRow_;
   float lastPostPitch_ = 0.0f;
 };
 

@@ -4,6 +4,8 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+
 #include "host/api/globals.h"
 
 // How many labels the host's trace stack holds; deeper nesting is not recorded.
@@ -11,17 +13,42 @@ constexpr int kTraceLabels = 101;
 
 // The exceptions in flight on this thread (what std::uncaught_exceptions() answers), read
 // from the C++ runtime's per-thread exception record, which the C++ ABI lays out as the
-// stack of caught exceptions and then this count. The runtime hands out the record's
-// address, which never changes for a thread, so a function whose guards ask several times
-// calls it once, where std::uncaught_exceptions() costs two library calls for every ask
-// (guards run in every traced call of the host and every plug-in).
+// stack of caught exceptions and then this count. Guards run in every traced call of the
+// host and every plug-in, and asking the runtime for the record costs three calls
+// (`abi::__cxa_get_globals`, its thread-storage lookup and their stubs). The record's
+// address never changes for a thread, so each module keeps it for the first thread that
+// asks, which is the one that runs the game, and knows that thread by its thread pointer;
+// any other thread asks the runtime every time. The runtime's thread storage lies at a
+// fixed offset from the thread pointer (the library is loaded with the program), so a
+// later thread that is given the same thread pointer has its record at the same address.
+namespace trace_detail {
+struct ExceptionRecord {
+  void* caughtExceptions;
+  unsigned int uncaughtExceptions;
+};
+
+// Hidden visibility gives every module its own pair. `ownerThread` is published after
+// `ownerRecord`, and only by the one thread that won `claimed`.
+inline std::atomic<void*> ownerThread{nullptr};
+inline const ExceptionRecord* ownerRecord = nullptr;
+inline std::atomic<bool> claimed{false};
+
+inline const ExceptionRecord* runtimeRecord() {
+  return static_cast<const ExceptionRecord*>(static_cast<void*>(abi::__cxa_get_globals()));
+}
+}  // namespace trace_detail
+
 inline int exceptionsInFlight() {
-  struct ExceptionRecord {
-    void* caughtExceptions;
-    unsigned int uncaughtExceptions;
-  };
-  return int(static_cast<const ExceptionRecord*>(static_cast<void*>(abi::__cxa_get_globals()))
-                 ->uncaughtExceptions);
+  using namespace trace_detail;
+  void* self = __builtin_thread_pointer();
+  if (ownerThread.load(std::memory_order_acquire) == self)
+    return int(ownerRecord->uncaughtExceptions);
+  const ExceptionRecord* record = runtimeRecord();
+  if (!claimed.exchange(true, std::memory_order_relaxed)) {
+    ownerRecord = record;
+    ownerThread.store(self, std::memory_order_release);
+  }
+  return int(record->uncaughtExceptions);
 }
 
 class TraceGuard {
