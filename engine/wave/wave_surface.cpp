@@ -23,6 +23,12 @@ bool inWindow(float t, float start, float end) {
 
 float lerp(float a, float b, float f) { return a + (b - a) * f; }
 
+// A cross-section point scaled; scaled rows stay inside the flat water (|z| <= limit) so
+// that the skirt always closes the surface.
+ProfilePoint scaledPoint(ProfilePoint p, float sz, float sy, float limit) {
+  return {std::clamp(p.z * sz, -limit, limit), p.y * sy};
+}
+
 // Clamps into 0 .. top; a NaN (a query at x = NaN) goes to 0 rather than into an index.
 float clampIndex(float v, float top) { return v > 0.0f ? std::min(v, top) : 0.0f; }
 
@@ -72,20 +78,26 @@ void WaveSurface::animate() {
   float f = shaped_ ? smoothing_ : 1.0f;
   current_.resize(size_t(columns_) * rows);
   latched_.resize(current_.size());
-  // The layout and scale this animate latches are set first, so that each column is
-  // latched as soon as it is shaped.
+  // The layout and scale are latched first: each point is latched (rowPoint with the
+  // latched scale) as soon as it is shaped.
   shaped_ = true;
   shapeRows_ = rows, shapeLip_ = animation_.lip;
   scale_ = pendingScale3_;
+  const float limit = skirtLimit();
+  const float sy = scale_.y, sz = scale_.z;
+  ProfilePoint* target = target_.data();
   for (int c = 0; c < columns_; ++c) {
     time_[c] = pendingTime_[c];
-    animation_.sample(time_[c], target_.data());
+    animation_.sample(time_[c], target);
+    const float columnScale = pendingScale_[c];
     ProfilePoint* cur = &current_[size_t(c) * rows];
     ProfilePoint* latched = &latched_[size_t(c) * rows];
     for (int r = 0; r < rows; ++r) {
-      ProfilePoint goal{target_[r].z, target_[r].y * pendingScale_[c]};
-      cur[r] = f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
-      latched[r] = rowPoint(c, r, scale_);
+      ProfilePoint goal{target[r].z, target[r].y * columnScale};
+      const ProfilePoint p =
+          f >= 1.0f ? goal : ProfilePoint{lerp(cur[r].z, goal.z, f), lerp(cur[r].y, goal.y, f)};
+      cur[r] = p;
+      latched[r] = scaledPoint(p, sz, sy, limit);
     }
   }
   findHighestAndFx();
@@ -99,11 +111,10 @@ float WaveSurface::columnX(int column, const Scale& scale) const {
   return (float(column) - float(config_.segments) * 0.5f) * config_.segmentLength * scale.x;
 }
 
+float WaveSurface::skirtLimit() const { return std::max(skirtZ_ - 1.0f, 0.0f); }
+
 ProfilePoint WaveSurface::rowPoint(int c, int r, const Scale& scale) const {
-  const ProfilePoint& p = current_[size_t(c) * shapeRows_ + r];
-  // Scaled rows stay inside the flat water so that the skirt always closes the surface.
-  float limit = std::max(skirtZ_ - 1.0f, 0.0f);
-  return {std::clamp(p.z * scale.z, -limit, limit), p.y * scale.y};
+  return scaledPoint(current_[size_t(c) * shapeRows_ + r], scale.z, scale.y, skirtLimit());
 }
 
 ProfilePoint WaveSurface::pointAt(float cc, float rr) const {

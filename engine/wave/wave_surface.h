@@ -107,6 +107,8 @@ class WaveSurface {
   // Column coordinate of world x (unclamped).
   float columnOf(float x, const Scale& scale) const;
   float columnX(int column, const Scale& scale) const;
+  // How far from z = 0 a scaled row may lie: inside the flat water.
+  float skirtLimit() const;
   // The scaled cross-section point of column c, row r.
   ProfilePoint rowPoint(int c, int r, const Scale& scale) const;
   // The same with the scale latched at the last animate, as the queries read it.
