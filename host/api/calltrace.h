@@ -44,7 +44,8 @@ inline int exceptionsInFlight() {
   if (ownerThread.load(std::memory_order_acquire) == self)
     return int(ownerRecord->uncaughtExceptions);
   const ExceptionRecord* record = runtimeRecord();
-  if (!claimed.exchange(true, std::memory_order_relaxed)) {
+  if (!claimed.load(std::memory_order_relaxed) &&
+      !claimed.exchange(true, std::memory_order_relaxed)) {
     ownerRecord = record;
     ownerThread.store(self, std::memory_order_release);
   }

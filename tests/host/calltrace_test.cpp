@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/api/calltrace.h"
@@ -118,6 +119,47 @@ TEST_F(Trace, CallDuringUnwindingBalancesAndKeepsTheTrace) {
   EXPECT_EQ(depth, 2);
   EXPECT_STREQ(labels[1], "A::g");
   EXPECT_EQ(fails, 0);
+}
+
+// Every thread counts its own exceptions in flight, whichever thread traced first: a throw
+// keeps its trace and a call made while it unwinds balances, on the first thread of the run,
+// on the main thread after it, and on a later thread.
+TEST(TraceThreads, EachThreadSeesItsOwnUnwinding) {
+  struct Outcome {
+    int depth = -1, fails = 0;
+    std::string top;
+  };
+  auto throwThroughGuards = [] {
+    _globals g{};
+    const char* labels[kTraceLabels] = {};
+    int32_t depth = 0, saved = 0;
+    g.TraceLabels = labels, g.TraceDepth = &depth, g.TraceSaved = &saved;
+    fails = 0;
+    struct CallsOnUnwind {
+      _globals* g;
+      ~CallsOnUnwind() { TraceGuard cleanup(g, "A::cleanup", countFail); }
+    };
+    try {
+      TraceGuard outer(&g, "A::f", countFail);
+      { TraceGuard done(&g, "A::done", countFail); }
+      CallsOnUnwind c{&g};
+      TraceGuard inner(&g, "A::g", countFail);
+      throw 1;
+    } catch (int) {
+    }
+    return Outcome{depth, fails, labels[1] ? labels[1] : ""};
+  };
+  auto onNewThread = [&] {
+    Outcome o;
+    std::thread([&] { o = throwThroughGuards(); }).join();
+    return o;
+  };
+  const Outcome runs[] = {onNewThread(), throwThroughGuards(), onNewThread()};
+  for (const Outcome& o : runs) {
+    EXPECT_EQ(o.depth, 2);
+    EXPECT_EQ(o.top, "A::g");
+    EXPECT_EQ(o.fails, 0);
+  }
 }
 
 TEST_F(Trace, NestingBeyondTheStackIsCountedButNotStored) {

@@ -100,6 +100,51 @@ TEST_F(ObjectTables, KilledObjectRunsToTheEndOfThePassThenIsDestroyedOnce) {
   EXPECT_EQ(debugLog(), (std::vector<std::string>{"game main 2", "main 12"}));
 }
 
+// Spawns into Glowie from the game controller's logic pass, while the hook is set.
+std::vector<int> spawnsFromTheGame;
+void spawnFromTheGame(int) {
+  for (int id : spawnsFromTheGame) spawn(3, id);
+  spawnsFromTheGame.clear();
+}
+
+// With the lower entries of each table freed, the passes and the sweep still reach its
+// highest entry, and an object spawned during the logic pass into a new highest entry runs
+// in that same pass.
+TEST_F(ObjectTables, PassesAndSweepReachEachTablesHighestEntry) {
+  spawn(0, 0);
+  std::vector<void*> doomed;
+  for (int type = 1; type <= 3; ++type) {
+    for (int i = 1; i <= 3; ++i) {
+      void* probe = spawn(type, type * 10 + i);
+      if (i < 3) doomed.push_back(probe);
+    }
+  }
+  for (void* probe : doomed) host::vKillObject(probe);
+  DoLogics();
+  // Normal: the game controller, two free entries, 13. Weapon and Glowie: two free, 23, 33.
+  EXPECT_NE(host::Normal[3].Instance, nullptr);
+  EXPECT_EQ(host::Glowie[0].Instance, nullptr);
+  clearLogs();
+  spawnsFromTheGame = {34, 35, 36};  // entries 0 and 1, then 3 past 33
+  host::QH.InfoPtr2 = reinterpret_cast<void*>(&spawnFromTheGame);
+  DoLogics();
+  host::QH.InfoPtr2 = nullptr;
+  EXPECT_EQ(debugLog(), (std::vector<std::string>{"game main 2", "init 34", "init 35", "init 36",
+                                                  "main 13", "main 23", "main 34", "main 35",
+                                                  "main 33", "main 36"}));
+  void* highest = host::Glowie[3].Instance;
+  ASSERT_NE(highest, nullptr);
+  clearLogs();
+  DoDraws();
+  EXPECT_EQ(debugLog(), (std::vector<std::string>{"game draw 2", "draw 13", "draw 23",
+                                                  "draw 34", "draw 35", "draw 33", "draw 36",
+                                                  "game msg 2000 0 0 0"}));
+  host::vKillObject(highest);
+  DoLogics();
+  EXPECT_EQ(host::Glowie[3].Instance, nullptr);
+  EXPECT_EQ(host::Glowie[3].Kill, 0);
+}
+
 TEST_F(ObjectTables, KillIgnoresNullAndUnknownObjects) {
   spawn(0, 0);
   int notAnObject = 0;
