@@ -26,6 +26,10 @@ namespace {
 struct Table {
   GONAD* entries;
   bool* reserved;  // entries chosen by a spawn whose vStart has not yet returned
+  // The object each entry was last given by a spawn, kept densely for the kill's search.
+  // An entry that holds an object holds this one (only a spawn gives an entry an object);
+  // one freed since may still list its old object here.
+  void** spawned;
   int size;
   // One past the highest entry a spawn ever filled: every entry from there on is empty
   // (only a spawn gives an entry an object), so a search for an object stops there.
@@ -35,16 +39,22 @@ struct Table {
 bool reservedNormal[kNormalEntries] = {};
 bool reservedWeapon[kWeaponEntries] = {};
 bool reservedGlowie[kGlowieEntries] = {};
+void* spawnedNormal[kNormalEntries] = {};
+void* spawnedWeapon[kWeaponEntries] = {};
+void* spawnedGlowie[kGlowieEntries] = {};
 int filledNormal = 0;
 int filledWeapon = 0;
 int filledGlowie = 0;
 
 Table tableOf(int kind) {
   switch (kind) {
-    case KIND_NORMAL: return {Normal, reservedNormal, kNormalEntries, &filledNormal};
-    case KIND_WEAPON: return {Weapon, reservedWeapon, kWeaponEntries, &filledWeapon};
-    case KIND_GLOWIE: return {Glowie, reservedGlowie, kGlowieEntries, &filledGlowie};
-    default: return {nullptr, nullptr, 0, nullptr};
+    case KIND_NORMAL:
+      return {Normal, reservedNormal, spawnedNormal, kNormalEntries, &filledNormal};
+    case KIND_WEAPON:
+      return {Weapon, reservedWeapon, spawnedWeapon, kWeaponEntries, &filledWeapon};
+    case KIND_GLOWIE:
+      return {Glowie, reservedGlowie, spawnedGlowie, kGlowieEntries, &filledGlowie};
+    default: return {nullptr, nullptr, nullptr, 0, nullptr};
   }
 }
 
@@ -115,6 +125,7 @@ void* vSpawnObject(int type, float x, float y, float z, void* param) {
   GONAD& entry = table.entries[index];
   entry.Name = proto.Name;
   entry.Instance = instance;
+  table.spawned[index] = instance;
   *table.filled = std::max(*table.filled, index + 1);
   entry.vMain = proto.vMain;
   entry.vSendInfo = proto.vSendInfo;
@@ -128,7 +139,7 @@ void vKillObject(void* object) {
   for (int kind = KIND_NORMAL; kind <= KIND_GLOWIE; ++kind) {
     const Table t = tableOf(kind);
     for (int i = 0; i < *t.filled; ++i)
-      if (t.entries[i].Instance == object) {
+      if (t.spawned[i] == object && t.entries[i].Instance == object) {
         t.entries[i].Kill = 1;
         return;
       }
