@@ -86,8 +86,9 @@ bool parseFontMetrics(const uint8_t* data, size_t size, FontMetrics& out, std::s
 
 bool buildFontAtlas(const std::vector<uint8_t>& ttf, float pixelHeight, float unit,
                     const std::vector<int>& codes, const std::string& atlasName,
-                    FontMetrics& metrics, Image& atlas) {
+                    FontMetrics& metrics, Image& atlas, int pad) {
   metrics = FontMetrics{};
+  if (pad < 0) return false;
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
     return false;
@@ -99,7 +100,6 @@ bool buildFontAtlas(const std::vector<uint8_t>& ttf, float pixelHeight, float un
   metrics.height = pixelHeight / unit;
 
   // Shelf packing into a square atlas that grows until everything fits.
-  const int pad = 1;
   for (int side = 128; side <= 4096; side *= 2) {
     atlas.width = atlas.height = side;
     atlas.rgba.assign(size_t(side) * side * 4, 0);

@@ -29,10 +29,11 @@ std::string writeFontMetrics(const FontMetrics& font);
 bool parseFontMetrics(const uint8_t* data, size_t size, FontMetrics& out, std::string& error);
 
 // Rasterises `codes` of a TrueType font at `pixelHeight` atlas pixels a cell into a white
-// atlas with coverage in alpha; `unit` atlas pixels make one layout unit. False on a font
+// atlas with coverage in alpha; `unit` atlas pixels make one layout unit. Glyph rectangles
+// lie `pad` pixels apart and from the atlas edges. False on a negative `pad` or a font
 // stb_truetype cannot read.
 bool buildFontAtlas(const std::vector<uint8_t>& ttf, float pixelHeight, float unit,
                     const std::vector<int>& codes, const std::string& atlasName,
-                    FontMetrics& metrics, Image& atlas);
+                    FontMetrics& metrics, Image& atlas, int pad = 1);
 
 }  // namespace vx::formats

@@ -492,6 +492,17 @@ TEST_F(ScreenshotTour, ArcadeRideShowsItsScoreClockBeachAndASwimmerAndShark) {
   EXPECT_GT(ride.count(540, 452, 632, 474, yellow), 40) << "no beach count";
   EXPECT_GT(ride.count(5, 8, 40, 32, light), 20) << "no player label";
   EXPECT_LT(ride.count(200, 150, 440, 340, yellow), 20) << "a menu over the ride";
+  // The status texts on their shadow's halo, over the lit sky and the hills: the player label,
+  // the score (red below zero), the run's total and the beach count. The ride clock is drawn
+  // additively in the title font and cannot stand out from a bright lip: it is not measured.
+  std::vector<Label> status;
+  for (const char* picture : {"tour_arcade_ride.png", "tour_swimmer_shark.png"}) {
+    status.push_back({picture, "player label", 12, 14, 33, 29, kInkWhite});
+    status.push_back({picture, "score", 43, 14, 87, 29, {255, 0, 0}});
+    status.push_back({picture, "run total", 608, 14, 618, 29, kInkYellow});
+    status.push_back({picture, "beach count", 550, 457, 626, 469, kInkYellow});
+  }
+  expectReadable(status);
 
   // The swimmer (red suit) and the shark (grey body, dark fin) on the wave just ahead of the
   // rider (head at the left, near x 230), neither cut off at the top of the view. The
@@ -530,6 +541,11 @@ TEST_F(ScreenshotTour, ContestCatchWavePhaseShowsCountedWavesClockAndRanking) {
   EXPECT_GT(phase.count(0, 8, 120, 28, yellow), 60) << "no counted-waves heading";
   EXPECT_GT(phase.count(40, 28, 90, 80, white), 40) << "no counted wave scores";
   EXPECT_GT(phase.count(460, 442, 625, 465, green), 60) << "no ranking hint";
+  // The heading, the counted waves and the hint on their shadow's halo (the heat clock is the
+  // additive title font and is not measured).
+  expectReadable({{"tour_catch_wave.png", "counted-waves heading", 2, 13, 114, 23, kInkYellow},
+                  {"tour_catch_wave.png", "counted wave scores", 51, 31, 81, 77, kInkWhite},
+                  {"tour_catch_wave.png", "ranking hint", 468, 447, 619, 461, {0, 250, 0}}});
 }
 
 // The catch-wave phase while the player paddles toward the beach (Up held): the wave and

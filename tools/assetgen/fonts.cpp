@@ -1,7 +1,8 @@
 // The game's four fonts, each a metrics file "<font>.fnt" and its atlas "<font>.png": text
-// (basefont), its shadow (basefontc, the same glyphs spread a little so it shows round the
-// text it sits under), titles (basefontd) and the symbols (basefontb: cursors, buttons,
+// (basefont), its shadow (basefontc, the same glyphs in a wide dark halo, so that the text it
+// sits under reads on bright ground), titles (basefontd) and the symbols (basefontb: cursors, buttons,
 // arrows, volume steps and statistic bars drawn here, letters from the text font).
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,10 +34,10 @@ struct Font {
 };
 
 Font fromTrueType(const Typeface& face, float pixels, const std::vector<int>& codes,
-                  const std::string& atlasName) {
+                  const std::string& atlasName, int pad = 1) {
   Font f;
   vx::formats::Image image;
-  if (!vx::formats::buildFontAtlas(face.bytes(), pixels, kUnit, codes, atlasName, f.metrics, image))
+  if (!vx::formats::buildFontAtlas(face.bytes(), pixels, kUnit, codes, atlasName, f.metrics, image, pad))
     throw std::runtime_error("the font atlas builder cannot read the font");
   f.atlas = toCanvas(image);
   return f;
@@ -52,28 +53,75 @@ Asset atlasFile(const std::string& font, std::function<Font(const Sources&)> mak
   return {font + ".png", [=](const Sources& s) { return encodePng(make(s).atlas); }};
 }
 
-Font textFont(const Sources& s, const std::string& atlas) {
-  return fromTrueType(s.sans, kTextPixels, printable(), atlas);
+Font textFont(const Sources& s, const std::string& atlas, int pad = 1) {
+  return fromTrueType(s.sans, kTextPixels, printable(), atlas, pad);
 }
 
-// The shadow: the text font's glyphs, each coverage spread by one pixel every way, in black:
-// the shadow darkens what lies under it by its colour where it covers, so a white glyph would
-// leave the picture as it was. The metrics are the text font's own, so a shadow drawn under a
-// text lines up with it.
-Font shadowFont(const Sources& s) {
-  Font f = textFont(s, "basefontc.png");
-  const Canvas src = f.atlas;
-  for (int y = 0; y < src.height(); ++y)
-    for (int x = 0; x < src.width(); ++x) {
-      int a = 0;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int sx = x + dx, sy = y + dy;
-          if (sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height())
-            a = std::max<int>(a, src.at(sx, sy).a);
-        }
-      f.atlas.set(x, y, {0, 0, 0, static_cast<uint8_t>(a)});
+// The shadow's halo round each letter, in atlas pixels: fully dark out to kHaloSolid from the
+// letter's edge, fading out by kHaloReach. The texts over the ride lie on a lit sky and green
+// hills; red and yellow ink reads on them only over a nearly black ground, and the halo must
+// still hold that at the smallest scale the status texts use (0.7).
+constexpr int kHaloSolid = 16;  // 8 layout units at scale 1
+constexpr int kHaloReach = 26;
+// The shadow is drawn two layout units down and right of its text (at scale 1); its glyphs sit
+// that much up and left, so the halo lies round the letters.
+constexpr float kShadowDrop = 2 * kUnit;
+
+// The halo of one glyph of `atlas`, row by row in a rectangle `reach` wider than the glyph's on
+// each side: the darkness of each pixel by its distance to the nearest pixel at least half
+// covered, and never less than the glyph's own coverage there.
+std::vector<uint8_t> halo(const Canvas& atlas, const Glyph& g, int solid, int reach) {
+  const int w = g.w + 2 * reach, h = g.h + 2 * reach;
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
+  auto cover = [&](int x, int y) {  // glyph coordinates; nothing outside the glyph
+    return x < 0 || y < 0 || x >= g.w || y >= g.h ? 0 : atlas.at(g.x + x, g.y + y).a;
+  };
+  // Only the covered pixels on the letter's outline can be nearest to a pixel outside it.
+  std::vector<std::pair<int, int>> edge;
+  for (int y = 0; y < g.h; ++y)
+    for (int x = 0; x < g.w; ++x)
+      if (cover(x, y) >= 128 && (cover(x - 1, y) < 128 || cover(x + 1, y) < 128 ||
+                                 cover(x, y - 1) < 128 || cover(x, y + 1) < 128))
+        edge.emplace_back(x, y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int gx = x - reach, gy = y - reach;
+      double a = cover(gx, gy) / 255.0;
+      if (a < 1) {
+        int best = reach * reach * 4 + 1;
+        for (const auto& [ex, ey] : edge)
+          best = std::min(best, (ex - gx) * (ex - gx) + (ey - gy) * (ey - gy));
+        const double d = std::sqrt(best);
+        const double t = std::clamp((reach - d) / std::max(1, reach - solid), 0.0, 1.0);
+        a = std::max(a, t * t * (3 - 2 * t));  // smooth fall-off from solid to nothing
+      }
+      out[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(std::lround(a * 255));
     }
+  return out;
+}
+
+// The shadow: the text font's glyphs, each wrapped in a dark halo, in black: the shadow darkens
+// what lies under it by its colour where it covers, so a white glyph would leave the picture as
+// it was. Advances and the line height are the text font's own, so a shadow drawn under a text
+// lays out as it does; each glyph rectangle is wider by the halo's reach and placed so that the
+// halo centres on the letter drawn over it.
+Font shadowFont(const Sources& s) {
+  const int solid = kHaloSolid, reach = kHaloReach;
+  // Rectangles twice the reach apart (and from the edges), so each grows by it without touching.
+  const Font text = textFont(s, "basefontc.png", 2 * reach + 2);
+  Font f;
+  f.metrics = text.metrics;
+  f.atlas = Canvas(text.atlas.width(), text.atlas.height(), {0, 0, 0, 0});
+  for (Glyph& g : f.metrics.glyphs) {
+    if (!g.present || g.w <= 0 || g.h <= 0) continue;
+    const std::vector<uint8_t> dark = halo(text.atlas, g, solid, reach);
+    g.x -= reach, g.y -= reach, g.w += 2 * reach, g.h += 2 * reach;
+    for (int y = 0; y < g.h; ++y)
+      for (int x = 0; x < g.w; ++x)
+        f.atlas.set(g.x + x, g.y + y, {0, 0, 0, dark[static_cast<size_t>(y) * g.w + x]});
+    g.xoff -= reach + kShadowDrop;
+    g.yoff -= reach + kShadowDrop;
+  }
   return f;
 }
 
