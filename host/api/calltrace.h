@@ -38,17 +38,21 @@ inline const ExceptionRecord* runtimeRecord() {
 }
 }  // namespace trace_detail
 
-inline int exceptionsInFlight() {
+// This thread's exception record.
+inline const trace_detail::ExceptionRecord* exceptionRecord() {
   using namespace trace_detail;
   void* self = __builtin_thread_pointer();
-  if (ownerThread.load(std::memory_order_acquire) == self)
-    return int(ownerRecord->uncaughtExceptions);
+  if (ownerThread.load(std::memory_order_acquire) == self) return ownerRecord;
   const ExceptionRecord* record = runtimeRecord();
   if (!claimed.load(std::memory_order_relaxed) &&
       !claimed.exchange(true, std::memory_order_relaxed)) {
     ownerRecord = record;
     ownerThread.store(self, std::memory_order_release);
   }
+  return record;
+}
+
+inline int exceptionsInFlight(const trace_detail::ExceptionRecord* record) {
   return int(record->uncaughtExceptions);
 }
 
@@ -62,7 +66,7 @@ class TraceGuard {
   TraceGuard(_globals* g, const char* label, FailFn fail, LogFn log = nullptr,
              const char* blockPrefix = nullptr)
       : g_(g), label_(label), fail_(fail), log_(log), prefix_(blockPrefix),
-        unwinding_(exceptionsInFlight()) {
+        record_(exceptionRecord()), unwinding_(exceptionsInFlight(record_)) {
     entryDepth_ = *g_->TraceDepth;
     *g_->TraceSaved = entryDepth_;
     if (entryDepth_ >= 0 && entryDepth_ < kTraceLabels) g_->TraceLabels[entryDepth_] = label;
@@ -79,7 +83,7 @@ class TraceGuard {
     // thrown, which is what the crash exit that catches it reports. Nothing in the game
     // catches an exception and carries on; a place that did would set the depth back to
     // what it was at its try.
-    if (exceptionsInFlight() > unwinding_) return;
+    if (exceptionsInFlight(record_) > unwinding_) return;
     if (*g_->TraceDepth != entryDepth_ + 1 || *g_->TraceSaved != entryDepth_) {
       if (prefix_ && log_) log_("%s=%s", prefix_, label_);
       fail_();
@@ -98,6 +102,8 @@ class TraceGuard {
   FailFn fail_;
   LogFn log_;
   const char* prefix_;
+  // The record of the thread that made the guard, which is the one that ends it.
+  const trace_detail::ExceptionRecord* record_;
   int unwinding_;
   int entryDepth_ = 0;
 };
