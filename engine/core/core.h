@@ -55,10 +55,18 @@ struct MaterialSnapshot {
 
 struct Animation;
 
+// A mesh part as a node draws it: its core material and its triangles.
+struct DrawnPart {
+  int material = 0;
+  size_t triangles = 0;
+};
+
 // A model as loaded; shared by every object that holds it.
 struct ModelData {
   formats::Model model;
   std::vector<std::vector<int>> partMaterials;  // core material of each mesh part
+  // Every part of every node that has a mesh, in the order they are drawn (node, then part).
+  std::vector<DrawnPart> drawnParts;
   glm::vec3 boxMin{0}, boxMax{0};
   std::shared_ptr<Animation> own;  // the file's own node animation, looped by the host's tick
 };
@@ -144,6 +152,17 @@ struct Item {
   std::string text;
 };
 
+// An item of the frame record as the draw left it: the queue item, what it drew, and what
+// the entry reads from state that may change before the record is made (materials, fonts).
+struct RecordEntry {
+  int item = 0;
+  int drawCalls = 0, triangles = 0;
+  int blend = 0;
+  int textureMaterial = 0;
+  bool textBox = false;          // a text whose font was loaded: its box is recorded
+  float width = 0, height = 0;   // that box in layout units
+};
+
 struct Core {
   // start-up and window
   void (*fileCallback)(char*, char*) = nullptr;
@@ -173,6 +192,14 @@ struct Core {
   // The lists of cleared items, kept for the next adds so that an add allocates nothing.
   std::vector<std::vector<MaterialSnapshot>> spareSnapshots;
   std::vector<std::vector<glm::mat4>> spareMatrices;
+  // The frame record is made from the entries of the last draw only when a test asks for it
+  // (VXTEST_FrameRecord). Until then the entries name items of the drawn queue: a clear
+  // moves those items to drawnQueue rather than dropping them.
+  std::vector<RecordEntry> recordEntries;
+  bool recordPending = false;
+  bool recordInDrawn = false;  // the entries name items of drawnQueue, not of queue
+  int recordRenderW = 640, recordRenderH = 480;
+  std::vector<Item> drawnQueue;
   std::vector<VxRecordItem> record;
   VxFrameRecord frameRecord = {};
 };
@@ -199,5 +226,7 @@ Item& beginItem(VxRecordKind kind, int id);
 void addMaterialSnapshot(Item& item, int material);
 bool equalsNoCase(const std::string& a, const std::string& b);
 float textWidth(int font, const char* text);  // layout units at scale 1
+// The frame record of the last draw, made now if it was not yet.
+void makeFrameRecord();
 
 }  // namespace vx

@@ -231,11 +231,14 @@ VORLIX_EXPORT void VX_PopBkg() {
 VORLIX_EXPORT void VX_DrawObjects() {
   Core& c = core();
   VxFrameRecord& fr = c.frameRecord;
-  resolveQueue(drawList(), c.record, renderer() && renderer()->drawsPixels());
+  resolveQueue(drawList(), c.recordEntries, renderer() && renderer()->drawsPixels());
+  // The record's items are made when a test asks for them.
+  c.recordPending = true;
+  c.recordInDrawn = false;
+  c.recordRenderW = c.renderW, c.recordRenderH = c.renderH;
   fr.drawCount++;
   fr.state32 = c.states[32];
-  fr.itemCount = int(c.record.size());
-  fr.items = c.record.data();
+  fr.itemCount = int(c.recordEntries.size());
   recordImmediate(30);
   if (renderer()) {
     renderer()->clearDepth();
@@ -262,4 +265,7 @@ VORLIX_EXPORT void VXHOST_SetTick(uint32_t tick) { hostTick() = tick; }
 VORLIX_EXPORT void VXHOST_SetClock(uint32_t (*millis)()) { hostClock() = millis; }
 
 // Test-only (not one of the game's names): what the last VX_DrawObjects drew.
-VORLIX_EXPORT const VxFrameRecord* VXTEST_FrameRecord() { return &core().frameRecord; }
+VORLIX_EXPORT const VxFrameRecord* VXTEST_FrameRecord() {
+  makeFrameRecord();
+  return &core().frameRecord;
+}

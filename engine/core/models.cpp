@@ -224,6 +224,12 @@ VORLIX_EXPORT int VX_LoadObject(int id, char* file) {
     for (const auto& part : mesh.parts) parts.push_back(part.material >= 0 ? ids[part.material] : 0);
     data->partMaterials.push_back(parts);
   }
+  for (const auto& node : data->model.nodes) {
+    if (node.mesh < 0) continue;
+    const auto& parts = data->model.meshes[size_t(node.mesh)].parts;
+    for (size_t p = 0; p < parts.size(); ++p)
+      data->drawnParts.push_back({data->partMaterials[size_t(node.mesh)][p], parts[p].indices.size() / 3});
+  }
   // The box of every vertex under its node's rest transform.
   Pose rest = restPose(*data);
   std::vector<glm::mat4> nodes;

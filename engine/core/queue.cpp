@@ -16,6 +16,22 @@ namespace {
 
 constexpr int kCapturedStates[] = {2, 3, 8, 25, 28};
 
+// Empties a list of items, keeping their lists' storage for the next adds.
+void recycleItems(std::vector<Item>& items) {
+  Core& c = core();
+  for (Item& it : items) {
+    if (it.materials.capacity()) {
+      it.materials.clear();
+      c.spareSnapshots.push_back(std::move(it.materials));
+    }
+    if (it.nodeMatrices.capacity()) {
+      it.nodeMatrices.clear();
+      c.spareMatrices.push_back(std::move(it.nodeMatrices));
+    }
+  }
+  items.clear();
+}
+
 }  // namespace
 
 Item& beginItem(VxRecordKind kind, int id) {
@@ -119,17 +135,14 @@ using namespace vx;
 
 VORLIX_EXPORT void VX_ClearObjects() {
   Core& c = core();
-  for (Item& it : c.queue) {
-    if (it.materials.capacity()) {
-      it.materials.clear();
-      c.spareSnapshots.push_back(std::move(it.materials));
-    }
-    if (it.nodeMatrices.capacity()) {
-      it.nodeMatrices.clear();
-      c.spareMatrices.push_back(std::move(it.nodeMatrices));
-    }
+  // The items of a draw whose record is not made yet wait in drawnQueue until it is.
+  if (c.recordPending && !c.recordInDrawn) {
+    recycleItems(c.drawnQueue);
+    std::swap(c.queue, c.drawnQueue);
+    c.recordInDrawn = true;
+    return;
   }
-  c.queue.clear();
+  recycleItems(c.queue);
 }
 
 VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, float ay, float az,

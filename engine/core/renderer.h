@@ -105,9 +105,9 @@ std::unique_ptr<Renderer> makeGlRenderer();
 // The renderer started by VX_InitGL; null before it and after VX_Exit.
 Renderer* activeRenderer();
 
-// The queue resolved into draw calls (and the frame record), in draw order; the stream of
-// sprite and text vertices only with `vertices`.
-void resolveQueue(DrawList& list, std::vector<VxRecordItem>& record, bool vertices);
+// The queue resolved into draw calls (and the frame record's entries), in draw order; the
+// stream of sprite and text vertices only with `vertices`.
+void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertices);
 // Eye position to render pixels (top-left origin) through a view; false behind the eye.
 bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel);
 // The eye-space corners (TL, TR, BR, BL) of a sprite item.

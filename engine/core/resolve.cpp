@@ -3,9 +3,11 @@
 // texts. A call names its vertices (a model's mesh part, a wave batch, or quads of the
 // frame's stream) with the matrices, material and light to draw them with; no model or wave
 // vertex is touched here. For a renderer that draws no pixels no call is made either: the
-// calls an item would make and their triangles are only counted. The frame record is written
-// alongside.
+// calls an item would make and their triangles are only counted, both 3D passes of an item
+// in one sweep. The entries of the frame record are written alongside; the record itself is
+// made from them when a test asks for it.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -43,17 +45,27 @@ const Material& materialOf(const MaterialSnapshot& s) {
   return s.id > 0 && size_t(s.id) < table.size() ? table[s.id] : none;
 }
 
+// The material whose texture shows: the frame set by VX_SetMatFrame when there is one.
+int textureMaterialOf(const MaterialSnapshot& s) {
+  return s.frame >= 0 && size_t(s.frame) < core().materials.size() ? s.frame : s.id;
+}
+
 ResolvedMaterial resolveMaterial(const Item& it, int id) {
   static const std::shared_ptr<Texture> noTexture;
   const auto& table = core().materials;
   ResolvedMaterial r;
   const MaterialSnapshot* s = &snapshotOf(it, id);
   r.material = &materialOf(*s);
-  r.textureMaterial = s->frame >= 0 && size_t(s->frame) < table.size() ? s->frame : s->id;
+  r.textureMaterial = textureMaterialOf(*s);
   r.texture = table.empty() ? &noTexture : &table[r.textureMaterial].texture;
   r.color = glm::clamp(s->color, 0.0f, 1.0f);
   r.scroll = s->scroll;
   return r;
+}
+
+// A sprite's alpha: its material's (clamped) times its own, clamped.
+float spriteAlpha(const Item& it) {
+  return std::clamp(glm::clamp(snapshotOf(it, it.id).color, 0.0f, 1.0f).a * it.alpha, 0.0f, 1.0f);
 }
 
 // Blend of a 3D part: engine state 8 (with its value) overrides the material's; an object
@@ -152,10 +164,6 @@ void emitObject(Builder& b, const Item& it, int index, Pass pass, bool& any) {
       any = true;
       size_t triangles = part.indices.size() / 3;
       if (triangles == 0) continue;
-      if (!b.vertices) {
-        b.count(triangles);
-        continue;
-      }
       ResolvedMaterial rm = resolveMaterial(it, material);
       const std::vector<float>* animated =
           it.meshPositions && !(*it.meshPositions)[mesh].empty() ? &(*it.meshPositions)[mesh] : nullptr;
@@ -200,10 +208,6 @@ void emitWave(Builder& b, const Item& it, int index, Pass pass, bool& any) {
       int blend = layer ? 1 : (rm.material->blend ? rm.material->blend : 0);
       if ((blend ? kBlended : kOpaque) != pass) continue;
       any = true;
-      if (!b.vertices) {
-        b.count(wb.triangles);
-        continue;
-      }
       DrawCall& c = b.begin(it, index, DrawSource::Wave, false);
       c.wave = &wb;
       c.triangles = wb.triangles;
@@ -220,12 +224,11 @@ void emitWave(Builder& b, const Item& it, int index, Pass pass, bool& any) {
   }
 }
 
-void emitSprite(Builder& b, const Item& it, int index, VxRecordItem& rec) {
+void emitSprite(Builder& b, const Item& it, int index, RecordEntry& entry) {
   ResolvedMaterial rm = resolveMaterial(it, it.id);
-  const glm::vec3* eye = it.eyeCorners;  // as the add placed them
   const int blend = rm.material->blend ? rm.material->blend : 1;
-  const float alpha = std::clamp(rm.color.a * it.alpha, 0.0f, 1.0f);
   if (b.vertices) {
+    const glm::vec3* eye = it.eyeCorners;  // as the add placed them
     DrawCall& c = b.begin(it, index, DrawSource::Stream, true);
     c.texture = *rm.texture;
     c.blend = blend;
@@ -233,7 +236,7 @@ void emitSprite(Builder& b, const Item& it, int index, VxRecordItem& rec) {
     c.depthTest = it.kind == VXR_WORLD_SPRITE;
     c.depthWrite = false;
     if (it.kind == VXR_CAMERA_SPRITE) c.fog = false;
-    c.color = glm::vec4(glm::vec3(rm.color), alpha);
+    c.color = glm::vec4(glm::vec3(rm.color), spriteAlpha(it));
     glm::vec2 uv[4];
     for (int i = 0; i < 4; ++i) uv[i] = it.uv[i] + rm.scroll;
     b.quad(eye, uv);
@@ -241,16 +244,10 @@ void emitSprite(Builder& b, const Item& it, int index, VxRecordItem& rec) {
   } else {
     b.count(2);
   }
-  rec.blend = blend;
-  for (int i = 0; i < 4; ++i) {
-    rec.corners[i][0] = it.pixelCorners[i].x, rec.corners[i][1] = it.pixelCorners[i].y;
-    rec.uv[i][0] = it.uv[i].x, rec.uv[i][1] = it.uv[i].y;
-  }
-  rec.depth = (eye[0].z + eye[2].z) / 2;
-  rec.alpha = alpha;
+  entry.blend = blend;
 }
 
-void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
+void emitText(Builder& b, const Item& it, int index, RecordEntry& entry) {
   const Font& f = core().fonts[it.id];
   ResolvedMaterial rm = resolveMaterial(it, f.material);
   float kx = float(b.renderW) / 640, ky = float(b.renderH) / 480;
@@ -299,37 +296,62 @@ void emitText(Builder& b, const Item& it, int index, VxRecordItem& rec) {
   } else if (quads > 0) {
     b.count(quads * 2);
   }
-  rec.blend = blend;
-  float width = textWidth(it.id, it.text.c_str()) * it.sx, height = m.height * it.sy;
-  const float box[4][2] = {{it.x, it.y}, {it.x + width, it.y}, {it.x + width, it.y + height},
-                           {it.x, it.y + height}};
-  for (int i = 0; i < 4; ++i) rec.corners[i][0] = box[i][0] * kx, rec.corners[i][1] = box[i][1] * ky;
-  rec.layout[0] = it.x, rec.layout[1] = it.y, rec.layout[2] = width;
-  std::snprintf(rec.text, sizeof rec.text, "%s", it.text.c_str());
+  entry.blend = blend;
+  entry.textBox = true;
+  entry.width = textWidth(it.id, it.text.c_str()) * it.sx;
+  entry.height = m.height * it.sy;
 }
 
-// The item's entry at the end of the record, made in place (an entry is large).
-VxRecordItem& recordItem(std::vector<VxRecordItem>& record, const Item& it) {
-  VxRecordItem& r = record.emplace_back();  // zeroed
-  r.kind = it.kind;
-  r.id = it.id;
-  r.addIndex = it.addIndex;
-  int first = it.materials.empty() ? 0 : it.materials.front().id;
-  ResolvedMaterial rm = resolveMaterial(it, first);
-  r.material = first;
-  r.texture = rm.textureMaterial;
-  for (int i = 0; i < 4; ++i) r.color[i] = rm.color[i];
-  r.light = it.light;
-  r.alpha = std::clamp(it.alpha, 0.0f, 1.0f);
-  for (int i = 0; i < 3; ++i) r.lightColor[i] = it.lightColor[i];
-  r.states = it.states;
-  r.blend = it.kind == VXR_OBJECT ? partBlend(it, *rm.material) : rm.material->blend;
-  r.onScreen = it.onScreen;
-  std::memcpy(r.matrix, glm::value_ptr(it.world), sizeof r.matrix);
-  for (int i = 0; i < 4; ++i) r.viewport[i] = it.view.viewport[i];
-  r.fov = it.view.fov;
-  r.zoom[0] = it.view.zoom.x, r.zoom[1] = it.view.zoom.y;
-  return r;
+// The item's entry at the end of the list, with what the record reads from the materials now.
+RecordEntry& recordEntry(std::vector<RecordEntry>& entries, const Item& it, int index) {
+  RecordEntry& e = entries.emplace_back();
+  e.item = index;
+  const MaterialSnapshot& s = snapshotOf(it, it.materials.empty() ? 0 : it.materials.front().id);
+  const Material& m = materialOf(s);
+  e.textureMaterial = textureMaterialOf(s);
+  e.blend = it.kind == VXR_OBJECT ? partBlend(it, m) : m.blend;
+  return e;
+}
+
+// The calls and triangles of an object or the wave in each 3D pass, counted in one sweep.
+struct Counted {
+  bool any[2] = {false, false};  // a part (or layer) falls into the pass, drawn or empty
+  int calls[2] = {0, 0};
+  size_t triangles[2] = {0, 0};
+};
+
+Counted countObject(const Item& it) {
+  Counted k;
+  int material = 0, blend = 0;
+  bool known = false;
+  for (const DrawnPart& part : it.model->drawnParts) {
+    if (!known || part.material != material) {
+      material = part.material, known = true;
+      blend = partBlend(it, materialOf(snapshotOf(it, material)));
+    }
+    const int pass = blend ? kBlended : kOpaque;
+    k.any[pass] = true;
+    if (part.triangles == 0) continue;
+    ++k.calls[pass];
+    k.triangles[pass] += part.triangles;
+  }
+  return k;
+}
+
+Counted countWave(const Item& it) {
+  Counted k;
+  const bool overlays = core().states[24];
+  for (const auto& wb : *it.wave) {
+    const Material& m = materialOf(snapshotOf(it, wb.material));
+    const int layers = overlays && m.overlay > 0 ? 2 : 1;
+    for (int layer = 0; layer < layers; ++layer) {
+      const int pass = layer || m.blend ? kBlended : kOpaque;
+      k.any[pass] = true;
+      ++k.calls[pass];
+      k.triangles[pass] += wb.triangles;
+    }
+  }
+  return k;
 }
 
 Pass spritePass(const Item& it) {
@@ -338,49 +360,128 @@ Pass spritePass(const Item& it) {
   return kBlended;
 }
 
+// Storage kept from draw to draw.
+std::vector<int>& recordPlaces() {
+  static auto* v = new std::vector<int>();
+  return *v;
+}
+std::vector<Counted>& countedItems() {
+  static auto* v = new std::vector<Counted>();
+  return *v;
+}
+
+// The record's item for an entry: as recordItem made it at the draw, from the item's own
+// state and what the entry kept of the materials and fonts.
+void fillRecordItem(VxRecordItem& r, const Item& it, const RecordEntry& e, int renderW, int renderH) {
+  r.kind = it.kind;
+  r.id = it.id;
+  r.addIndex = it.addIndex;
+  const int first = it.materials.empty() ? 0 : it.materials.front().id;
+  r.material = first;
+  r.texture = e.textureMaterial;
+  const glm::vec4 color = glm::clamp(snapshotOf(it, first).color, 0.0f, 1.0f);
+  for (int i = 0; i < 4; ++i) r.color[i] = color[i];
+  r.light = it.light;
+  r.alpha = std::clamp(it.alpha, 0.0f, 1.0f);
+  for (int i = 0; i < 3; ++i) r.lightColor[i] = it.lightColor[i];
+  r.states = it.states;
+  r.blend = e.blend;
+  r.onScreen = it.onScreen;
+  r.drawCalls = e.drawCalls;
+  r.triangles = e.triangles;
+  std::memcpy(r.matrix, glm::value_ptr(it.world), sizeof r.matrix);
+  for (int i = 0; i < 4; ++i) r.viewport[i] = it.view.viewport[i];
+  r.fov = it.view.fov;
+  r.zoom[0] = it.view.zoom.x, r.zoom[1] = it.view.zoom.y;
+  if (it.kind == VXR_WORLD_SPRITE || it.kind == VXR_CAMERA_SPRITE) {
+    for (int i = 0; i < 4; ++i) {
+      r.corners[i][0] = it.pixelCorners[i].x, r.corners[i][1] = it.pixelCorners[i].y;
+      r.uv[i][0] = it.uv[i].x, r.uv[i][1] = it.uv[i].y;
+    }
+    r.depth = (it.eyeCorners[0].z + it.eyeCorners[2].z) / 2;
+    r.alpha = spriteAlpha(it);
+  } else if (it.kind == VXR_TEXT && e.textBox) {
+    const float kx = float(renderW) / 640, ky = float(renderH) / 480;
+    const float box[4][2] = {{it.x, it.y}, {it.x + e.width, it.y}, {it.x + e.width, it.y + e.height},
+                             {it.x, it.y + e.height}};
+    for (int i = 0; i < 4; ++i) r.corners[i][0] = box[i][0] * kx, r.corners[i][1] = box[i][1] * ky;
+    r.layout[0] = it.x, r.layout[1] = it.y, r.layout[2] = e.width;
+    std::snprintf(r.text, sizeof r.text, "%s", it.text.c_str());
+  }
+}
+
 }  // namespace
 
-void resolveQueue(DrawList& list, std::vector<VxRecordItem>& record, bool vertices) {
+void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertices) {
   Core& c = core();
   list.stream.clear();
   list.calls.clear();
-  record.clear();
+  entries.clear();
   Builder b{list, c.renderW, c.renderH, vertices};
-  std::vector<int> recorded(c.queue.size(), -1);  // the item's place in the record
+  std::vector<int>& recorded = recordPlaces();  // the item's place among the entries
+  recorded.assign(c.queue.size(), -1);
+  // Counted only: an object's or the wave's two 3D passes in one sweep.
+  std::vector<Counted>& counted = countedItems();
+  if (!vertices) {
+    counted.resize(c.queue.size());
+    for (size_t i = 0; i < c.queue.size(); ++i) {
+      const Item& it = c.queue[i];
+      if (it.kind == VXR_OBJECT) counted[i] = countObject(it);
+      else if (it.kind == VXR_WAVE) counted[i] = countWave(it);
+    }
+  }
   for (int pass = 0; pass < kPasses; ++pass) {
     for (size_t i = 0; i < c.queue.size(); ++i) {
       const Item& it = c.queue[i];
       const int index = int(i);
       b.calls = 0, b.triangles = 0;
       bool any = false;
-      if (it.kind == VXR_OBJECT) {
-        if (pass <= kBlended) emitObject(b, it, index, Pass(pass), any);
-      } else if (it.kind == VXR_WAVE) {
-        if (pass <= kBlended) emitWave(b, it, index, Pass(pass), any);
+      if (it.kind == VXR_OBJECT || it.kind == VXR_WAVE) {
+        if (pass > kBlended) continue;
+        if (!vertices) {
+          const Counted& k = counted[i];
+          any = k.any[pass], b.calls = k.calls[pass], b.triangles = k.triangles[pass];
+        } else if (it.kind == VXR_OBJECT) {
+          emitObject(b, it, index, Pass(pass), any);
+        } else {
+          emitWave(b, it, index, Pass(pass), any);
+        }
       } else if (spritePass(it) == pass) {
         any = true;
-        recorded[i] = int(record.size());
-        VxRecordItem& rec = recordItem(record, it);
+        recorded[i] = int(entries.size());
+        RecordEntry& entry = recordEntry(entries, it, index);
         if (it.kind == VXR_TEXT) {
-          if (c.fonts[it.id].loaded) emitText(b, it, index, rec);
+          if (c.fonts[it.id].loaded) emitText(b, it, index, entry);
         } else {
-          emitSprite(b, it, index, rec);
+          emitSprite(b, it, index, entry);
         }
       }
       if (any && recorded[i] < 0) {
-        recorded[i] = int(record.size());
-        recordItem(record, it);
+        recorded[i] = int(entries.size());
+        recordEntry(entries, it, index);
       }
       if (recorded[i] >= 0) {
-        VxRecordItem& rec = record[size_t(recorded[i])];
-        rec.drawCalls += b.calls;
-        rec.triangles += int(b.triangles);
+        RecordEntry& entry = entries[size_t(recorded[i])];
+        entry.drawCalls += b.calls;
+        entry.triangles += int(b.triangles);
       }
     }
   }
   // Items that drew nothing (an empty model) still appear, after the rest.
   for (size_t i = 0; i < c.queue.size(); ++i)
-    if (recorded[i] < 0) recordItem(record, c.queue[i]);
+    if (recorded[i] < 0) recordEntry(entries, c.queue[i], int(i));
+}
+
+void makeFrameRecord() {
+  Core& c = core();
+  if (!c.recordPending) return;
+  c.recordPending = false;
+  const std::vector<Item>& queue = c.recordInDrawn ? c.drawnQueue : c.queue;
+  c.record.clear();
+  for (const RecordEntry& e : c.recordEntries)
+    fillRecordItem(c.record.emplace_back(), queue[size_t(e.item)], e, c.recordRenderW, c.recordRenderH);
+  c.frameRecord.itemCount = int(c.record.size());
+  c.frameRecord.items = c.record.data();
 }
 
 }  // namespace vx

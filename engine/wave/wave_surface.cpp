@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/wave/wave_shapes.h"
 
@@ -100,7 +101,34 @@ void WaveSurface::animate() {
       latched[r] = scaledPoint(p, sz, sy, limit);
     }
   }
+  findSegmentSpans();
   findHighestAndFx();
+}
+
+void WaveSurface::findSegmentSpans() {
+  // Segment i of a cross-section runs from row i - 1 to row i, the skirts at either end
+  // (i = 0 from the back skirt, i = rows to the front skirt). Between columns c and c + 1
+  // its ends lie between the four points' z; the margin covers the interpolation's rounding.
+  const int rows = shapeRows_;
+  constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+  spans_.resize(size_t(columns_ - 1) * size_t(rows + 1));
+  for (int c = 0; c + 1 < columns_; ++c) {
+    float prevA = skirtZ_, prevB = skirtZ_;
+    for (int i = 0; i <= rows; ++i) {
+      const float nextA = i < rows ? latchedPoint(c, i).z : -skirtZ_;
+      const float nextB = i < rows ? latchedPoint(c + 1, i).z : -skirtZ_;
+      ZSpan& span = spans_[size_t(c) * size_t(rows + 1) + size_t(i)];
+      if (std::isnan(prevA) || std::isnan(prevB) || std::isnan(nextA) || std::isnan(nextB)) {
+        span = {-kNoLimit, kNoLimit};
+      } else {
+        const float lo = std::min(std::min(prevA, prevB), std::min(nextA, nextB));
+        const float hi = std::max(std::max(prevA, prevB), std::max(nextA, nextB));
+        const float margin = 1e-4f * std::max(std::fabs(lo), std::fabs(hi)) + 1e-3f;
+        span = {lo - margin, hi + margin};
+      }
+      prevA = nextA, prevB = nextB;
+    }
+  }
 }
 
 float WaveSurface::columnOf(float x, const Scale& scale) const {
@@ -169,30 +197,35 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
   // Every segment that spans z gives a crossing; the highest (smallest y) wins.
   const int rows = shapeRows_;
   bool found = false;
-  float bestY = 0.0f, bestRow = 0.0f, bestSkirtPitch = 0.0f;
+  float bestY = 0.0f, bestRow = 0.0f;
   bool bestOnSkirt = false;
-  // pointAt(cc, i) for each whole row i, computed as pointAt does, with the two column
-  // points of each row taken once (row r0 + 1 of one step is row r0 of the next).
+  // pointAt(cc, i) for each whole row i, computed as pointAt does; the last row asked for
+  // is kept (the end of one segment is the start of the next).
   const float ccc = clampIndex(cc, float(columns_ - 1));
   const int c0 = std::min(int(ccc), columns_ - 2), c1 = c0 + 1;
   const float fc = ccc - float(c0);
   int keptRow = -1;
-  ProfilePoint keptA{}, keptB{};
+  ProfilePoint kept{};
   auto rowPointAt = [&](int i) {
+    if (i == keptRow) return kept;
     const float rr = clampIndex(float(i), float(rows - 1));
     const int r0 = std::min(int(rr), rows - 2);
     const float fr = rr - float(r0);
-    ProfilePoint a0 = r0 == keptRow ? keptA : latchedPoint(c0, r0);
-    ProfilePoint b0 = r0 == keptRow ? keptB : latchedPoint(c1, r0);
+    ProfilePoint a0 = latchedPoint(c0, r0), b0 = latchedPoint(c1, r0);
     ProfilePoint a1 = latchedPoint(c0, r0 + 1), b1 = latchedPoint(c1, r0 + 1);
-    keptRow = r0 + 1, keptA = a1, keptB = b1;
     ProfilePoint a{lerp(a0.z, a1.z, fr), lerp(a0.y, a1.y, fr)};
     ProfilePoint b{lerp(b0.z, b1.z, fr), lerp(b0.y, b1.y, fr)};
-    return ProfilePoint{lerp(a.z, b.z, fc), lerp(a.y, b.y, fc)};
+    keptRow = i;
+    kept = ProfilePoint{lerp(a.z, b.z, fc), lerp(a.y, b.y, fc)};
+    return kept;
   };
-  ProfilePoint prev{skirtZ_, 0.0f};
+  ProfilePoint bestPrev{}, bestNext{};
+  const ZSpan* spans = &spans_[size_t(c0) * size_t(rows + 1)];
   for (int i = 0; i <= rows; ++i) {
-    ProfilePoint next = i < rows ? rowPointAt(i) : ProfilePoint{-skirtZ_, 0.0f};
+    // Most segments lie wholly before or behind z: passed by without their points.
+    if (z < spans[i].lo || z > spans[i].hi) continue;
+    const ProfilePoint prev = i > 0 ? rowPointAt(i - 1) : ProfilePoint{skirtZ_, 0.0f};
+    const ProfilePoint next = i < rows ? rowPointAt(i) : ProfilePoint{-skirtZ_, 0.0f};
     float lo = std::min(prev.z, next.z), hi = std::max(prev.z, next.z);
     if (z >= lo && z <= hi) {
       float f = hi > lo ? (z - prev.z) / (next.z - prev.z) : 0.0f;
@@ -202,18 +235,18 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
         bestY = cy;
         bestOnSkirt = i == 0 || i == rows;
         bestRow = bestOnSkirt ? 0.0f : float(i - 1) + f;
-        // The tangent toward the back (+z), as pitchAt takes it.
-        bestSkirtPitch = std::atan2(-(prev.y - next.y), prev.z - next.z);
+        bestPrev = prev, bestNext = next;
       }
     }
-    prev = next;
   }
   if (!found) {  // cannot happen: the skirts span the whole z range
     y = kOffSurface;
     return false;
   }
   y = bestY;
-  lastPostPitch_ = bestOnSkirt ? bestSkirtPitch : pitchAt(cc, bestRow);
+  // On a skirt: the tangent toward the back (+z), as pitchAt takes it.
+  lastPostPitch_ = bestOnSkirt ? std::atan2(-(bestPrev.y - bestNext.y), bestPrev.z - bestNext.z)
+                               : pitchAt(cc, bestRow);
   return true;
 }
 

@@ -117,6 +117,7 @@ class WaveSurface {
   ProfilePoint pointAt(float cc, float rr) const;
   float pitchAt(float cc, float rr) const;
   void findHighestAndFx();
+  void findSegmentSpans();
 
   SurfaceConfig config_;
   int columns_;
@@ -134,6 +135,13 @@ class WaveSurface {
   // takes effect at the next animate, and until then the queries and the mesh keep this one.
   int shapeRows_ = 0, shapeLip_ = 0;
   Scale pendingScale3_, scale_;
+
+  // The z range of each segment of the cross-section between each two columns, row layout
+  // of the last animate: (columns - 1) x (rows + 1), the skirts included.
+  struct ZSpan {
+    float lo = 0, hi = 0;
+  };
+  std::vector<ZSpan> spans_;
 
   WorldPoint highest_;
   std::vector<FxRecord> fx_;

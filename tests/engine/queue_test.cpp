@@ -1,4 +1,7 @@
 // The queue: what each add captures, the order things are drawn in, the clip as viewport.
+#include <functional>
+#include <vector>
+
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -137,6 +140,73 @@ TEST_F(Queue, DrawingKeepsTheQueueAndOnlyClearingEmptiesIt) {
   api().VX_DrawObjects();
   EXPECT_EQ(frame().itemCount, 0);  // texts included
   EXPECT_EQ(api().VX_GetNodePos(box, 1, &x, &y, &z), 0);
+}
+
+// The record is made only when it is read, yet it shows the frame as it was drawn: a clear,
+// new adds, other blends or a font that is gone, all between the draw and the reading,
+// change nothing in it.
+TEST_F(Queue, RecordShowsTheDrawWhateverChangesBeforeItIsRead) {
+  putTestFont("laterfont");
+  int box = loadBox("later.3dx", "latermat");
+  int boxMat = api().VX_GetMatNum(s("latermat"));
+  int spray = api().VX_GetMatNum(s("laterspray"));
+  auto drawScene = [&] {
+    api().VX_ClearObjects();
+    api().VX_CreateFont(6, s("laterfont"));
+    api().VX_SetMatProperty(boxMat, s("blend 0"));
+    api().VX_SetMatProperty(spray, s("blend 0"));
+    api().VX_AddObject(box, 0, 0, 20, 0, 0, 0, 1);
+    api().VX_AddSprite(spray, 0, 0, 0, 15, 0.3f, 2, 1, 0, 0.5f);
+    api().VX_Enable(2);
+    api().VX_AddSprite(spray, 0, 0, 0, 5, 0, 1, 1, 0, 1);
+    api().VX_Disable(2);
+    api().VX_AddText2(6, 20, 30, 2, 1, s("AB A"));
+    api().VX_DrawObjects();
+  };
+  auto recordNow = [] {
+    return std::vector<VxRecordItem>(frame().items, frame().items + frame().itemCount);
+  };
+  drawScene();
+  const std::vector<VxRecordItem> drawn = recordNow();
+  ASSERT_EQ(drawn.size(), 4u);
+  ASSERT_EQ(drawn[0].blend, 0);
+  ASSERT_EQ(drawn[3].kind, VXR_TEXT);
+  ASSERT_GT(drawn[3].layout[2], 0.0f);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a clear", [] { api().VX_ClearObjects(); }},
+      {"two clears", [] { api().VX_ClearObjects(), api().VX_ClearObjects(); }},
+      {"a clear and new adds",
+       [&] {
+         api().VX_ClearObjects();
+         api().VX_AddSprite(spray, 0, 0, 0, 30, 0, 5, 5, 0, 1);
+         api().VX_AddObject(box, 4, 0, 25, 0, 1, 0, 2);
+       }},
+      {"adds without a clear", [&] { api().VX_AddObject(box, 4, 0, 25, 0, 1, 0, 2); }},
+      {"other blends",
+       [&] {
+         api().VX_SetMatProperty(boxMat, s("blend 5"));
+         api().VX_SetMatProperty(spray, s("blend 2"));
+       }},
+      {"the font gone", [] { api().VX_CreateFont(6, s("nosuchfont")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawScene();
+    c.change();
+    const std::vector<VxRecordItem> read = recordNow();
+    ASSERT_EQ(read.size(), drawn.size());
+    for (size_t i = 0; i < read.size(); ++i)
+      EXPECT_EQ(std::memcmp(&read[i], &drawn[i], sizeof read[i]), 0) << "item " << i;
+  }
+  // The next draw's record is that draw's.
+  api().VX_ClearObjects();
+  api().VX_DrawObjects();
+  EXPECT_EQ(frame().itemCount, 0);
 }
 
 // Obstacles fade in under state 8 with value 5; state 8 goes off after each add.

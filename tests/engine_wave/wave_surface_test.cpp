@@ -519,3 +519,101 @@ TEST(WavePitch, StaysContinuousUnderTheThrownLip) {
     }
   }
 }
+
+namespace {
+
+// collidePost as a plain scan of every segment of the cross-section at x, from the rows the
+// surface reports, with the interpolation the surface uses: the oracle of the quick search.
+struct PostAnswer {
+  bool on = false;
+  float y = kOffSurface, pitch = 0.0f;
+};
+
+PostAnswer scanEverySegment(const WaveSurface& wave, float skirtZ, float x, float z) {
+  const auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+  const int columns = wave.columns(), rows = wave.rows();
+  const SurfaceConfig& cfg = wave.config();
+  // The x scale is 1 in these waves.
+  const float cc = x / cfg.segmentLength + float(cfg.segments) * 0.5f;
+  PostAnswer out;
+  if (!(cc >= 0.0f && cc <= float(columns - 1)) || !(z >= -skirtZ && z <= skirtZ)) return out;
+  const auto point = [&](float c, float r) {
+    c = c > 0.0f ? std::min(c, float(columns - 1)) : 0.0f;
+    r = r > 0.0f ? std::min(r, float(rows - 1)) : 0.0f;
+    const int c0 = std::min(int(c), columns - 2), r0 = std::min(int(r), rows - 2);
+    const float fc = c - float(c0), fr = r - float(r0);
+    const ProfilePoint a0 = wave.rowAt(c0, r0), a1 = wave.rowAt(c0, r0 + 1);
+    const ProfilePoint b0 = wave.rowAt(c0 + 1, r0), b1 = wave.rowAt(c0 + 1, r0 + 1);
+    const ProfilePoint a{lerp(a0.z, a1.z, fr), lerp(a0.y, a1.y, fr)};
+    const ProfilePoint b{lerp(b0.z, b1.z, fr), lerp(b0.y, b1.y, fr)};
+    return ProfilePoint{lerp(a.z, b.z, fc), lerp(a.y, b.y, fc)};
+  };
+  bool found = false;
+  float bestRow = 0.0f;
+  ProfilePoint prev{skirtZ, 0.0f}, bestPrev, bestNext;
+  bool onSkirt = false;
+  for (int i = 0; i <= rows; ++i) {
+    const ProfilePoint next = i < rows ? point(cc, float(i)) : ProfilePoint{-skirtZ, 0.0f};
+    const float lo = std::min(prev.z, next.z), hi = std::max(prev.z, next.z);
+    if (z >= lo && z <= hi) {
+      const float f = hi > lo ? (z - prev.z) / (next.z - prev.z) : 0.0f;
+      const float cy = hi > lo ? lerp(prev.y, next.y, f) : std::min(prev.y, next.y);
+      if (!found || cy < out.y) {
+        found = true;
+        out.y = cy;
+        onSkirt = i == 0 || i == rows;
+        bestRow = onSkirt ? 0.0f : float(i - 1) + f;
+        bestPrev = prev, bestNext = next;
+      }
+    }
+    prev = next;
+  }
+  out.on = found;
+  if (onSkirt) {
+    out.pitch = std::atan2(-(bestPrev.y - bestNext.y), bestPrev.z - bestNext.z);
+  } else {
+    const ProfilePoint toward = point(cc, bestRow - 0.25f), from = point(cc, bestRow + 0.25f);
+    const float dz = toward.z - from.z, dy = toward.y - from.y;
+    const float angle = dz == 0.0f && dy == 0.0f ? 0.0f : std::atan2(-dy, dz);
+    out.pitch = angle < -kPi / 2 ? angle + 2 * kPi : angle;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(WaveWorld, CollidePostFindsWhatAScanOfEverySegmentFinds) {
+  // The search passes by segments whose z range leaves out z: it must give the same height
+  // and pitch, bit for bit, on the face, under the thrown lip, on the skirts and off the
+  // wave, with the rows squeezed and stretched in z.
+  struct Case {
+    const char* what;
+    float lead, zScale;
+  };
+  const Case cases[] = {{"swell", 0.2f, 1.0f},   {"thrown lip", 0.62f, 1.0f},
+                        {"white water", 1.1f, 1.0f}, {"squeezed", 0.6f, 0.3f},
+                        {"stretched", 0.6f, 1.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WaveSurface wave(kRide);
+    wave.setAnimation(rideAnimation());
+    setRamp(wave, c.lead);
+    wave.setScale(1.0f, 1.0f, c.zScale);
+    wave.animate();
+    const float skirtZ = 250.0f * kRide.skirt;
+    int checked = 0;
+    for (float x = -500.0f; x <= 500.0f; x += 37.0f)
+      for (float z = -260.0f; z <= 260.0f; z += 0.73f) {
+        float y = 0.0f;
+        const bool on = wave.collidePost(x, z, y);
+        const PostAnswer want = scanEverySegment(wave, skirtZ, x, z);
+        ASSERT_EQ(on, want.on) << x << " " << z;
+        ASSERT_EQ(std::memcmp(&y, &want.y, sizeof y), 0) << x << " " << z << ": " << y << " " << want.y;
+        const float pitch = wave.pitchPost();
+        ASSERT_EQ(std::memcmp(&pitch, &want.pitch, sizeof pitch), 0)
+            << x << " " << z << ": " << pitch << " " << want.pitch;
+        checked += on;
+      }
+    EXPECT_GT(checked, 10000);
+  }
+}
