@@ -74,13 +74,42 @@ glm::mat4 objectTransform(const Item& it, glm::vec3 pos, glm::vec3 angles, float
   return m;
 }
 
+// The view's eye-to-clip transform times its world-to-eye, for the view of the last add:
+// made again only when the view changes (a frame adds hundreds of objects under one view).
+const glm::mat4& viewToClip(const View& v) {
+  struct Kept {
+    bool made = false;
+    float fov = 0, farClip = 0;
+    glm::vec2 zoom{0};
+    glm::mat4 view{0};
+    glm::mat4 toClip{0};
+  };
+  static Kept kept;
+  const bool same = kept.made && std::memcmp(&kept.fov, &v.fov, sizeof v.fov) == 0 &&
+                    std::memcmp(&kept.farClip, &v.farClip, sizeof v.farClip) == 0 &&
+                    std::memcmp(&kept.zoom, &v.zoom, sizeof v.zoom) == 0 &&
+                    std::memcmp(&kept.view, &v.view, sizeof v.view) == 0;
+  if (!same) {
+    kept.made = true;
+    kept.fov = v.fov, kept.farClip = v.farClip, kept.zoom = v.zoom, kept.view = v.view;
+    kept.toClip = projection(v, kNearPlane, v.farClip) * v.view;
+  }
+  return kept.toClip;
+}
+
 // True when any part of the box lies inside the view's frustum (a corner test, so a box
 // that surrounds the eye also counts).
 bool boxInView(const Item& it, glm::vec3 lo, glm::vec3 hi) {
-  glm::mat4 toClip = projection(it.view, kNearPlane, it.view.farClip) * it.view.view * it.world;
+  const glm::mat4 toClip = viewToClip(it.view) * it.world;
+  // Each corner is toClip * (x, y, z, 1), summed as the matrix product sums it,
+  // ((c0 x + c1 y) + (c2 z + c3)); the corners share their columns' products.
+  const glm::vec4 xs[2] = {toClip[0] * lo.x, toClip[0] * hi.x};
+  const glm::vec4 ys[2] = {toClip[1] * lo.y, toClip[1] * hi.y};
+  const glm::vec4 w = toClip[3] * 1.0f;
+  const glm::vec4 zs[2] = {toClip[2] * lo.z + w, toClip[2] * hi.z + w};
   int outside[6] = {};
   for (int i = 0; i < 8; ++i) {
-    glm::vec4 p = toClip * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+    const glm::vec4 p = (xs[i & 1] + ys[(i >> 1) & 1]) + zs[(i >> 2) & 1];
     outside[0] += p.x < -p.w, outside[1] += p.x > p.w;
     outside[2] += p.y < -p.w, outside[3] += p.y > p.w;
     outside[4] += p.z < -p.w, outside[5] += p.z > p.w;
@@ -101,12 +130,8 @@ int addSprite(int mat, float x, float y, float z, float angle, float w, float h,
   addMaterialSnapshot(it, mat);
   spriteEyeCorners(it, it.eyeCorners);
   glm::vec2 lo(1e9f), hi(-1e9f);
-  bool visible = true;
-  for (int i = 0; i < 4; ++i) {
-    glm::vec2& p = it.pixelCorners[i];
-    if (!eyeToPixel(it.view, it.eyeCorners[i], p)) visible = false;
-    lo = glm::min(lo, p), hi = glm::max(hi, p);
-  }
+  const bool visible = eyeToPixels(it.view, it.eyeCorners, it.pixelCorners, 4);
+  for (const glm::vec2& p : it.pixelCorners) lo = glm::min(lo, p), hi = glm::max(hi, p);
   const glm::ivec4& vp = it.view.viewport;
   it.onScreen = visible && hi.x >= vp.x && lo.x < vp.x + vp.z && hi.y >= vp.y && lo.y < vp.y + vp.w;
   return it.onScreen ? 1 : 0;
@@ -172,8 +197,11 @@ VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, floa
   }
   poseByOwnAnimation(o);
   it.nodeMatrices = posedNodeMatrices(o);
+  // Vertex-animated positions are only drawn: a renderer without pixels needs none.
+  const Renderer* r = activeRenderer();
   bool animated = false;
-  for (const auto& p : o.pose.meshPositions) animated = animated || !p.empty();
+  if (!r || r->drawsPixels())
+    for (const auto& p : o.pose.meshPositions) animated = animated || !p.empty();
   if (animated) it.meshPositions = std::make_shared<std::vector<std::vector<float>>>(o.pose.meshPositions);
   it.light = o.light;
   it.alpha = o.alpha;

@@ -108,8 +108,9 @@ Renderer* activeRenderer();
 // The queue resolved into draw calls (and the frame record's entries), in draw order; the
 // stream of sprite and text vertices only with `vertices`.
 void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertices);
-// Eye position to render pixels (top-left origin) through a view; false behind the eye.
-bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel);
+// Eye positions to render pixels (top-left origin) through a view; false when any of them
+// lies before the near plane.
+bool eyeToPixels(const View& v, const glm::vec3* eye, glm::vec2* pixel, int n);
 // The eye-space corners (TL, TR, BR, BL) of a sprite item.
 void spriteEyeCorners(const Item& item, glm::vec3 out[4]);
 

@@ -313,11 +313,13 @@ RecordEntry& recordEntry(std::vector<RecordEntry>& entries, const Item& it, int 
   return e;
 }
 
-// The calls and triangles of an object or the wave in each 3D pass, counted in one sweep.
+// The calls and triangles of an object or the wave in each 3D pass, counted in one sweep,
+// and the passes in which an item does anything.
 struct Counted {
   bool any[2] = {false, false};  // a part (or layer) falls into the pass, drawn or empty
   int calls[2] = {0, 0};
   size_t triangles[2] = {0, 0};
+  unsigned passes = 0;  // bit p: the item takes part in pass p
 };
 
 Counted countObject(const Item& it) {
@@ -410,6 +412,51 @@ void fillRecordItem(VxRecordItem& r, const Item& it, const RecordEntry& e, int r
   }
 }
 
+// A renderer without pixels: the items' calls are only counted. Each item is read once to
+// find the passes it takes part in, and then only in those.
+void countQueue(Builder& b, std::vector<RecordEntry>& entries) {
+  Core& c = core();
+  const size_t n = c.queue.size();
+  std::vector<int>& recorded = recordPlaces();  // the item's place among the entries
+  recorded.assign(n, -1);
+  std::vector<Counted>& counted = countedItems();
+  counted.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Item& it = c.queue[i];
+    Counted& k = counted[i];
+    if (it.kind == VXR_OBJECT || it.kind == VXR_WAVE) {
+      k = it.kind == VXR_OBJECT ? countObject(it) : countWave(it);
+      k.passes = (k.any[kOpaque] ? 1u << kOpaque : 0u) | (k.any[kBlended] ? 1u << kBlended : 0u);
+    } else {
+      k = Counted{};
+      k.passes = 1u << spritePass(it);
+    }
+  }
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (size_t i = 0; i < n; ++i) {
+      const Counted& k = counted[i];
+      if (!(k.passes & (1u << pass))) continue;
+      const Item& it = c.queue[i];
+      const int index = int(i);
+      RecordEntry* entry = recorded[i] >= 0 ? &entries[size_t(recorded[i])] : nullptr;
+      if (!entry) recorded[i] = int(entries.size()), entry = &recordEntry(entries, it, index);
+      if (it.kind == VXR_OBJECT || it.kind == VXR_WAVE) {
+        entry->drawCalls += k.calls[pass];
+        entry->triangles += int(k.triangles[pass]);
+        continue;
+      }
+      b.calls = 0, b.triangles = 0;
+      if (it.kind != VXR_TEXT) emitSprite(b, it, index, *entry);
+      else if (c.fonts[it.id].loaded) emitText(b, it, index, *entry);
+      entry->drawCalls += b.calls;
+      entry->triangles += int(b.triangles);
+    }
+  }
+  // Items that drew nothing (an empty model) still appear, after the rest.
+  for (size_t i = 0; i < n; ++i)
+    if (recorded[i] < 0) recordEntry(entries, c.queue[i], int(i));
+}
+
 }  // namespace
 
 void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertices) {
@@ -418,34 +465,22 @@ void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertic
   list.calls.clear();
   entries.clear();
   Builder b{list, c.renderW, c.renderH, vertices};
+  if (!vertices) {
+    countQueue(b, entries);
+    return;
+  }
   std::vector<int>& recorded = recordPlaces();  // the item's place among the entries
   recorded.assign(c.queue.size(), -1);
-  // Counted only: an object's or the wave's two 3D passes in one sweep.
-  std::vector<Counted>& counted = countedItems();
-  if (!vertices) {
-    counted.resize(c.queue.size());
-    for (size_t i = 0; i < c.queue.size(); ++i) {
-      const Item& it = c.queue[i];
-      if (it.kind == VXR_OBJECT) counted[i] = countObject(it);
-      else if (it.kind == VXR_WAVE) counted[i] = countWave(it);
-    }
-  }
   for (int pass = 0; pass < kPasses; ++pass) {
     for (size_t i = 0; i < c.queue.size(); ++i) {
       const Item& it = c.queue[i];
       const int index = int(i);
       b.calls = 0, b.triangles = 0;
       bool any = false;
-      if (it.kind == VXR_OBJECT || it.kind == VXR_WAVE) {
-        if (pass > kBlended) continue;
-        if (!vertices) {
-          const Counted& k = counted[i];
-          any = k.any[pass], b.calls = k.calls[pass], b.triangles = k.triangles[pass];
-        } else if (it.kind == VXR_OBJECT) {
-          emitObject(b, it, index, Pass(pass), any);
-        } else {
-          emitWave(b, it, index, Pass(pass), any);
-        }
+      if (it.kind == VXR_OBJECT) {
+        if (pass <= kBlended) emitObject(b, it, index, Pass(pass), any);
+      } else if (it.kind == VXR_WAVE) {
+        if (pass <= kBlended) emitWave(b, it, index, Pass(pass), any);
       } else if (spritePass(it) == pass) {
         any = true;
         recorded[i] = int(entries.size());

@@ -67,13 +67,17 @@ glm::mat4 projection(const View& v, float n, float f) {
   return p;
 }
 
-bool eyeToPixel(const View& v, glm::vec3 eye, glm::vec2& pixel) {
+bool eyeToPixels(const View& v, const glm::vec3* eye, glm::vec2* pixel, int n) {
   float t = halfTan(v.fov);
   float sx = v.zoom.x / t, sy = v.zoom.y / (t * 0.75f);
-  float z = std::max(eye.z, 1e-4f);
-  pixel.x = v.viewport.x + (1 + sx * eye.x / z) / 2 * v.viewport.z;
-  pixel.y = v.viewport.y + (1 + sy * eye.y / z) / 2 * v.viewport.w;
-  return eye.z >= kNearPlane;
+  bool inFront = true;
+  for (int i = 0; i < n; ++i) {
+    float z = std::max(eye[i].z, 1e-4f);
+    pixel[i].x = v.viewport.x + (1 + sx * eye[i].x / z) / 2 * v.viewport.z;
+    pixel[i].y = v.viewport.y + (1 + sy * eye[i].y / z) / 2 * v.viewport.w;
+    inFront = inFront && eye[i].z >= kNearPlane;
+  }
+  return inFront;
 }
 
 }  // namespace vx
