@@ -132,7 +132,8 @@ struct Item {
   int blendState = 0;      // the value of state 8
   float light = 1, alpha = 1;
   glm::vec3 lightColor{1};
-  std::vector<MaterialSnapshot> materials;
+  // Its material snapshots: a run of the snapshot list of its queue (Core::snapshots).
+  uint32_t firstSnapshot = 0, snapshotCount = 0;
   bool onScreen = false;
   // objects
   glm::mat4 world{1};
@@ -189,8 +190,10 @@ struct Core {
   glm::vec3 lightColor{1};
 
   std::vector<Item> queue;
+  // The material snapshots of the queue's items, each item's in one run, in add order: one
+  // list a frame, written in turn, rather than a list an item.
+  std::vector<MaterialSnapshot> snapshots;
   // The lists of cleared items, kept for the next adds so that an add allocates nothing.
-  std::vector<std::vector<MaterialSnapshot>> spareSnapshots;
   std::vector<std::vector<glm::mat4>> spareMatrices;
   // The frame record is made from the entries of the last draw only when a test asks for it
   // (VXTEST_FrameRecord). Until then the entries name items of the drawn queue: a clear
@@ -200,6 +203,7 @@ struct Core {
   bool recordInDrawn = false;  // the entries name items of drawnQueue, not of queue
   int recordRenderW = 640, recordRenderH = 480;
   std::vector<Item> drawnQueue;
+  std::vector<MaterialSnapshot> drawnSnapshots;  // the snapshots of drawnQueue's items
   std::vector<VxRecordItem> record;
   VxFrameRecord frameRecord = {};
 };
@@ -223,6 +227,7 @@ void recordImmediate(int code);
 // A new item at the end of the queue, with the state every add captures; the material's
 // state joins it. Made in place: an item is large, and a frame adds hundreds.
 Item& beginItem(VxRecordKind kind, int id);
+// Adds to the item last begun.
 void addMaterialSnapshot(Item& item, int material);
 bool equalsNoCase(const std::string& a, const std::string& b);
 float textWidth(int font, const char* text);  // layout units at scale 1

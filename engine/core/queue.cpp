@@ -20,10 +20,6 @@ constexpr int kCapturedStates[] = {2, 3, 8, 25, 28};
 void recycleItems(std::vector<Item>& items) {
   Core& c = core();
   for (Item& it : items) {
-    if (it.materials.capacity()) {
-      it.materials.clear();
-      c.spareSnapshots.push_back(std::move(it.materials));
-    }
     if (it.nodeMatrices.capacity()) {
       it.nodeMatrices.clear();
       c.spareMatrices.push_back(std::move(it.nodeMatrices));
@@ -47,17 +43,16 @@ Item& beginItem(VxRecordKind kind, int id) {
     if (c.states[s]) it.states |= 1 << s;
   it.blendState = c.states[8] ? int(c.stateValues[8]) : 0;
   it.lightColor = c.lightColor;
-  if (!c.spareSnapshots.empty()) {
-    it.materials = std::move(c.spareSnapshots.back());
-    c.spareSnapshots.pop_back();
-  }
+  it.firstSnapshot = uint32_t(c.snapshots.size());
   return it;
 }
 
 void addMaterialSnapshot(Item& it, int material) {
-  for (const auto& s : it.materials)
-    if (s.id == material) return;
-  it.materials.push_back(snapshotMaterial(material));
+  auto& list = core().snapshots;
+  for (uint32_t i = it.firstSnapshot; i < it.firstSnapshot + it.snapshotCount; ++i)
+    if (list[i].id == material) return;
+  list.push_back(snapshotMaterial(material));
+  ++it.snapshotCount;
 }
 
 namespace {
@@ -163,11 +158,14 @@ VORLIX_EXPORT void VX_ClearObjects() {
   // The items of a draw whose record is not made yet wait in drawnQueue until it is.
   if (c.recordPending && !c.recordInDrawn) {
     recycleItems(c.drawnQueue);
+    c.drawnSnapshots.clear();
     std::swap(c.queue, c.drawnQueue);
+    std::swap(c.snapshots, c.drawnSnapshots);
     c.recordInDrawn = true;
     return;
   }
   recycleItems(c.queue);
+  c.snapshots.clear();
 }
 
 VORLIX_EXPORT int VX_AddObject(int id, float x, float y, float z, float ax, float ay, float az,

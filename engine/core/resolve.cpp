@@ -29,13 +29,22 @@ struct ResolvedMaterial {
   glm::vec2 scroll{0};
 };
 
+// The snapshot list of the items being resolved (or recorded).
+const std::vector<MaterialSnapshot>* itemSnapshots = nullptr;
+
 // The item's snapshot of material `id`; "no material" when it has none.
 const MaterialSnapshot& snapshotOf(const Item& it, int id) {
   static const MaterialSnapshot noSnapshot{0, glm::vec4(1), -1, glm::vec2(0)};
   const MaterialSnapshot* s = &noSnapshot;
-  for (const auto& m : it.materials)
-    if (m.id == id) s = &m;
+  const MaterialSnapshot* run = itemSnapshots->data() + it.firstSnapshot;
+  for (uint32_t i = 0; i < it.snapshotCount; ++i)
+    if (run[i].id == id) s = &run[i];
   return *s;
+}
+
+// The id of the item's first material snapshot, 0 when it has none.
+int firstMaterial(const Item& it) {
+  return it.snapshotCount ? (*itemSnapshots)[it.firstSnapshot].id : 0;
 }
 
 // The material a snapshot names, which decides a part's pass.
@@ -306,7 +315,7 @@ void emitText(Builder& b, const Item& it, int index, RecordEntry& entry) {
 RecordEntry& recordEntry(std::vector<RecordEntry>& entries, const Item& it, int index) {
   RecordEntry& e = entries.emplace_back();
   e.item = index;
-  const MaterialSnapshot& s = snapshotOf(it, it.materials.empty() ? 0 : it.materials.front().id);
+  const MaterialSnapshot& s = snapshotOf(it, firstMaterial(it));
   const Material& m = materialOf(s);
   e.textureMaterial = textureMaterialOf(s);
   e.blend = it.kind == VXR_OBJECT ? partBlend(it, m) : m.blend;
@@ -378,7 +387,7 @@ void fillRecordItem(VxRecordItem& r, const Item& it, const RecordEntry& e, int r
   r.kind = it.kind;
   r.id = it.id;
   r.addIndex = it.addIndex;
-  const int first = it.materials.empty() ? 0 : it.materials.front().id;
+  const int first = firstMaterial(it);
   r.material = first;
   r.texture = e.textureMaterial;
   const glm::vec4 color = glm::clamp(snapshotOf(it, first).color, 0.0f, 1.0f);
@@ -464,6 +473,7 @@ void resolveQueue(DrawList& list, std::vector<RecordEntry>& entries, bool vertic
   list.stream.clear();
   list.calls.clear();
   entries.clear();
+  itemSnapshots = &c.snapshots;
   Builder b{list, c.renderW, c.renderH, vertices};
   if (!vertices) {
     countQueue(b, entries);
@@ -512,6 +522,7 @@ void makeFrameRecord() {
   if (!c.recordPending) return;
   c.recordPending = false;
   const std::vector<Item>& queue = c.recordInDrawn ? c.drawnQueue : c.queue;
+  itemSnapshots = c.recordInDrawn ? &c.drawnSnapshots : &c.snapshots;
   c.record.clear();
   for (const RecordEntry& e : c.recordEntries)
     fillRecordItem(c.record.emplace_back(), queue[size_t(e.item)], e, c.recordRenderW, c.recordRenderH);
