@@ -101,34 +101,36 @@ void WaveSurface::animate() {
       latched[r] = scaledPoint(p, sz, sy, limit);
     }
   }
-  findSegmentSpans();
+  // The segments' z ranges are found again as the queries need them.
+  spans_.resize(size_t(columns_ - 1) * size_t(rows + 1));
+  spansFound_.assign(size_t(columns_ - 1), 0);
   findHighestAndFx();
 }
 
-void WaveSurface::findSegmentSpans() {
+const WaveSurface::ZSpan* WaveSurface::segmentSpans(int c) {
   // Segment i of a cross-section runs from row i - 1 to row i, the skirts at either end
   // (i = 0 from the back skirt, i = rows to the front skirt). Between columns c and c + 1
   // its ends lie between the four points' z; the margin covers the interpolation's rounding.
   const int rows = shapeRows_;
+  ZSpan* spans = &spans_[size_t(c) * size_t(rows + 1)];
+  if (spansFound_[size_t(c)]) return spans;
+  spansFound_[size_t(c)] = 1;
   constexpr float kNoLimit = std::numeric_limits<float>::infinity();
-  spans_.resize(size_t(columns_ - 1) * size_t(rows + 1));
-  for (int c = 0; c + 1 < columns_; ++c) {
-    float prevA = skirtZ_, prevB = skirtZ_;
-    for (int i = 0; i <= rows; ++i) {
-      const float nextA = i < rows ? latchedPoint(c, i).z : -skirtZ_;
-      const float nextB = i < rows ? latchedPoint(c + 1, i).z : -skirtZ_;
-      ZSpan& span = spans_[size_t(c) * size_t(rows + 1) + size_t(i)];
-      if (std::isnan(prevA) || std::isnan(prevB) || std::isnan(nextA) || std::isnan(nextB)) {
-        span = {-kNoLimit, kNoLimit};
-      } else {
-        const float lo = std::min(std::min(prevA, prevB), std::min(nextA, nextB));
-        const float hi = std::max(std::max(prevA, prevB), std::max(nextA, nextB));
-        const float margin = 1e-4f * std::max(std::fabs(lo), std::fabs(hi)) + 1e-3f;
-        span = {lo - margin, hi + margin};
-      }
-      prevA = nextA, prevB = nextB;
+  float prevA = skirtZ_, prevB = skirtZ_;
+  for (int i = 0; i <= rows; ++i) {
+    const float nextA = i < rows ? latchedPoint(c, i).z : -skirtZ_;
+    const float nextB = i < rows ? latchedPoint(c + 1, i).z : -skirtZ_;
+    if (std::isnan(prevA) || std::isnan(prevB) || std::isnan(nextA) || std::isnan(nextB)) {
+      spans[i] = {-kNoLimit, kNoLimit};
+    } else {
+      const float lo = std::min(std::min(prevA, prevB), std::min(nextA, nextB));
+      const float hi = std::max(std::max(prevA, prevB), std::max(nextA, nextB));
+      const float margin = 1e-4f * std::max(std::fabs(lo), std::fabs(hi)) + 1e-3f;
+      spans[i] = {lo - margin, hi + margin};
     }
+    prevA = nextA, prevB = nextB;
   }
+  return spans;
 }
 
 float WaveSurface::columnOf(float x, const Scale& scale) const {
@@ -220,7 +222,7 @@ bool WaveSurface::collidePost(float x, float z, float& y) {
     return kept;
   };
   ProfilePoint bestPrev{}, bestNext{};
-  const ZSpan* spans = &spans_[size_t(c0) * size_t(rows + 1)];
+  const ZSpan* spans = segmentSpans(c0);
   for (int i = 0; i <= rows; ++i) {
     // Most segments lie wholly before or behind z: passed by without their points.
     if (z < spans[i].lo || z > spans[i].hi) continue;

@@ -117,7 +117,6 @@ class WaveSurface {
   ProfilePoint pointAt(float cc, float rr) const;
   float pitchAt(float cc, float rr) const;
   void findHighestAndFx();
-  void findSegmentSpans();
 
   SurfaceConfig config_;
   int columns_;
@@ -137,11 +136,14 @@ class WaveSurface {
   Scale pendingScale3_, scale_;
 
   // The z range of each segment of the cross-section between each two columns, row layout
-  // of the last animate: (columns - 1) x (rows + 1), the skirts included.
+  // of the last animate: (columns - 1) x (rows + 1), the skirts included; a column pair's
+  // ranges are found at its first post collision after an animate.
   struct ZSpan {
     float lo = 0, hi = 0;
   };
+  const ZSpan* segmentSpans(int column);
   std::vector<ZSpan> spans_;
+  std::vector<uint8_t> spansFound_;  // per column pair: its ranges are those of this animate
 
   WorldPoint highest_;
   std::vector<FxRecord> fx_;

@@ -597,6 +597,14 @@ TEST(WaveWorld, CollidePostFindsWhatAScanOfEverySegmentFinds) {
     SCOPED_TRACE(c.what);
     WaveSurface wave(kRide);
     wave.setAnimation(rideAnimation());
+    // Queries of another shape first, between every two columns: what the search keeps of
+    // them must not outlive the next animate.
+    setRamp(wave, 1.3f - c.lead);
+    wave.animate();
+    for (float x = -480.0f; x <= 480.0f; x += 15.0f) {
+      float y = 0.0f;
+      wave.collidePost(x, -20.0f, y);
+    }
     setRamp(wave, c.lead);
     wave.setScale(1.0f, 1.0f, c.zScale);
     wave.animate();
