@@ -149,6 +149,29 @@ unsigned featuresOf(const DrawCall& c) {
   return f;
 }
 
+// Two draws that look the same but for their vertices: drawn as one, they give the same
+// pixels, as a draw's triangles are drawn in their order.
+bool sameLook(const DrawCall& a, const DrawCall& b) {
+  const unsigned f = featuresOf(a);
+  if (a.source != b.source || f != featuresOf(b) || a.texture != b.texture || a.blend != b.blend)
+    return false;
+  if (a.depthTest != b.depthTest || a.depthWrite != b.depthWrite || a.cullBack != b.cullBack ||
+      a.viewport != b.viewport)
+    return false;
+  if (a.toWorld != b.toWorld || a.toEye != b.toEye || a.projection != b.projection) return false;
+  if (a.color != b.color || a.scroll != b.scroll || a.mirrorU != b.mirrorU) return false;
+  if ((f & (kLitBit | kEnvmapBit)) && (a.normalMatrix != b.normalMatrix || a.eye != b.eye))
+    return false;
+  if ((f & kLitBit) && (a.lightVector != b.lightVector || a.ambientLight != b.ambientLight ||
+                        a.objectLight != b.objectLight || a.selfLight != b.selfLight ||
+                        a.lightColor != b.lightColor))
+    return false;
+  if ((f & kColorKeyBit) && a.keyColor != b.keyColor) return false;
+  if ((f & kFogBit) && (a.fogColor != b.fogColor || a.fogNear != b.fogNear || a.fogFar != b.fogFar))
+    return false;
+  return true;
+}
+
 struct Target {
   GLuint fbo = 0, color = 0;
 };
@@ -261,9 +284,10 @@ class GlRenderer final : public Renderer {
     SDL_GL_SetSwapInterval(1);
     if (!core().states[19]) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     w_ = w, h_ = h;
-    // Two frame targets share one depth buffer: a frame is drawn into one while the other
-    // keeps the frame presented last (for VX_PushBkg), and they change roles at the first
-    // drawing after a flip.
+    // Two frame targets share one depth buffer. A frame is drawn into the one that holds
+    // the frame presented last, over its picture, unless it begins by covering the whole
+    // target (a clear, a picture): then into the other, which keeps the presented frame
+    // for VX_PushBkg at no cost.
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w_, h_);
@@ -406,6 +430,7 @@ class GlRenderer final : public Renderer {
     if (list.calls.empty()) return;
     beginDrawing(false);
     writeDynamicBuffer(list);
+    mergeDraws(list);
     updateSamplers();
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
@@ -515,10 +540,13 @@ class GlRenderer final : public Renderer {
     return true;
   }
 
-  // The last presented frame: in the current target until the next frame draws, then in
-  // the other (black before the first flip).
+  // The last presented frame (black before the first flip): in the current target until
+  // the next frame draws, and in the other while a frame that began by covering the whole
+  // target draws. The game pushes between frames; a frame that draws over the presented
+  // one has left no other copy of it, so a push during such a frame keeps the picture as
+  // drawn so far.
   void pushPresented() override {
-    blit(frames_[shown_ ? current_ : 1 - current_].fbo, pushed_.fbo, 0, 0, w_, h_);
+    blit(frames_[shown_ || !presentedKept_ ? current_ : 1 - current_].fbo, pushed_.fbo, 0, 0, w_, h_);
     hasPushed_ = true;
   }
 
@@ -630,6 +658,29 @@ class GlRenderer final : public Renderer {
                  GL_STREAM_DRAW);
   }
 
+  // A draw that looks like the one drawn before it and whose vertices follow that one's in
+  // the same buffer joins it: glyphs of a text, sprites of a material, a model's parts that
+  // share a material and a transform.
+  void mergeDraws(const DrawList& list) {
+    size_t open = list.calls.size();  // the last call that draws
+    for (size_t i = 0; i < list.calls.size(); ++i) {
+      Placed& at = placed_[i];
+      if (at.count <= 0) continue;
+      if (open < i) {
+        Placed& to = placed_[open];
+        const bool follows = to.vao == at.vao && to.indexed == at.indexed &&
+                             (at.indexed ? to.first == at.first && to.firstIndex + size_t(to.count) == at.firstIndex
+                                         : to.first + to.count == at.first);
+        if (follows && sameLook(list.calls[open], list.calls[i])) {
+          to.count += at.count;
+          at.count = 0;
+          continue;
+        }
+      }
+      open = i;
+    }
+  }
+
   // The static buffer of a call's model: made at its load, or now for one loaded earlier.
   const ModelBuffer* bufferFor(const DrawCall& c) {
     auto found = models_.find(c.model);
@@ -724,15 +775,14 @@ class GlRenderer final : public Renderer {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
 
-  // Before the first drawing of a frame the targets change roles: the one that holds the
-  // presented frame keeps it, and the frame is drawn into the other. A frame that does not
-  // begin by covering the whole target (a clear, a picture) draws over the presented one,
-  // so that is copied first.
+  // The first drawing of a frame: one that covers the whole target (a clear, a picture)
+  // goes to the other target, which keeps the presented frame; one that does not draws
+  // over the presented frame where it is, with no copy.
   void beginDrawing(bool coversAll) {
     if (shown_) {
       shown_ = false;
-      current_ = 1 - current_;
-      if (!coversAll) blit(frames_[1 - current_].fbo, frames_[current_].fbo, 0, 0, w_, h_);
+      presentedKept_ = coversAll;
+      if (coversAll) current_ = 1 - current_;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frames_[current_].fbo);
   }
@@ -906,6 +956,7 @@ class GlRenderer final : public Renderer {
   GLuint depth_ = 0;
   int current_ = 0;     // the frame target drawn into
   bool shown_ = false;  // it holds the frame presented last, and nothing has drawn since
+  bool presentedKept_ = true;  // the other target holds the frame presented last
   bool hasPushed_ = false;
   std::unordered_map<unsigned, Program> programs_;  // by features (nodes stay put)
   const Program* usedProgram_ = nullptr;

@@ -187,6 +187,40 @@ TEST_F(OpenGl, CameraSpaceSpriteCoversItsRectangleOnly) {
                {{320, 240, 0, 255, 0}, {260, 180, 0, 255, 0}, {200, 240, 0, 0, 0}, {320, 320, 0, 0, 0}});
 }
 
+// Neighbouring sprites of one material are drawn together only where they look alike: one
+// that differs from the sprite before it in colour or alpha keeps its own.
+TEST_F(OpenGl, NeighbouringSpritesKeepTheirOwnColourAndAlpha) {
+  putFile("white.png", solidPng(4, 4, 255, 255, 255));
+  int mat = api().VX_GetMatNum(s("whitemat"));
+  api().VX_SetMatProperty(mat, s("texture white.png"));
+  struct Sprite {
+    float r, g, b, alpha;
+  };
+  struct Case {
+    const char* name;
+    Sprite left, right;
+    Probe leftProbe, rightProbe;
+  } cases[] = {
+      {"colour", {1, 0, 0, 1}, {0, 1, 0, 1}, {224, 240, 255, 0, 0}, {416, 240, 0, 255, 0}},
+      {"alpha", {0, 1, 0, 1}, {0, 1, 0, 0.5f}, {224, 240, 0, 255, 0}, {416, 240, 0, 128, 0}},
+      {"alike", {0, 0, 1, 1}, {0, 0, 1, 1}, {224, 240, 0, 0, 255}, {416, 240, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    api().VX_ClearObjects();
+    api().VX_ClearRGB(0, 0, 0);
+    api().VX_Enable(2);
+    // 1.5 to each side at distance 5: 96 pixels from the middle, 64 pixels wide.
+    api().VX_SetMatColor(mat, c.left.r, c.left.g, c.left.b);
+    api().VX_AddSprite(mat, 0, -1.5f, 0, 5, 0, 1, 1, 0, c.left.alpha);
+    api().VX_SetMatColor(mat, c.right.r, c.right.g, c.right.b);
+    api().VX_AddSprite(mat, 0, 1.5f, 0, 5, 0, 1, 1, 0, c.right.alpha);
+    api().VX_Disable(2);
+    api().VX_DrawObjects();
+    expectProbes(flipAndRead("neighbours"), {c.leftProbe, c.rightProbe, {320, 240, 0, 0, 0}});
+  }
+}
+
 // Portraits are "masked 2 0 0": texels of the key colour are cut away, others drawn.
 TEST_F(OpenGl, ColourKeyCutsAwayOnlyTheKeyColour) {
   vx::formats::Image image;
@@ -421,6 +455,31 @@ TEST_F(OpenGl, FrameWithoutAClearDrawsOverTheLastAndPushKeepsThePresentedOne) {
   expectProbes(flipAndRead("blue"), {{320, 240, 0, 0, 255}, {20, 20, 0, 0, 255}});
   api().VX_PopBkg();
   expectProbes(flipAndRead("pushed"), greenOnRed);
+}
+
+// VX_PushBkg between frames keeps the presented frame when the next frame draws over it.
+TEST_F(OpenGl, PushBeforeAFrameThatDrawsOverTheLastKeepsThePresentedOne) {
+  putFile("green.png", solidPng(4, 4, 0, 255, 0));
+  int mat = api().VX_GetMatNum(s("greenmat"));
+  api().VX_SetMatProperty(mat, s("texture green.png"));
+  api().VX_ClearRGB(1, 0, 0);
+  expectProbes(flipAndRead("red"), {{320, 240, 255, 0, 0}});
+  api().VX_PushBkg();
+  api().VX_Enable(2);
+  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
+  api().VX_Disable(2);
+  api().VX_DrawObjects();
+  expectProbes(flipAndRead("green_on_red"), {{320, 240, 0, 255, 0}, {20, 20, 255, 0, 0}});
+  // A second frame over the last: both sprites show.
+  api().VX_ClearObjects();
+  api().VX_Enable(2);
+  api().VX_AddSprite(mat, 0, 3, 0, 5, 0, 2, 2, 0, 1);
+  api().VX_Disable(2);
+  api().VX_DrawObjects();
+  expectProbes(flipAndRead("two_greens"), {{320, 240, 0, 255, 0}, {512, 240, 0, 255, 0}, {20, 20, 255, 0, 0}});
+  api().VX_ClearObjects();
+  api().VX_PopBkg();
+  expectProbes(flipAndRead("pushed_red"), {{320, 240, 255, 0, 0}, {512, 240, 255, 0, 0}});
 }
 
 // Mipmaps (engine state 22) serve the models and the wave; sprites, texts and pictures

@@ -5,9 +5,11 @@
 // flip) on the same renderer. At the exit it writes, in microseconds per tick, the mean and
 // the median of the logic pass, of the draw pass (the flip included) and of both, the ticks
 // drawn, and each median's ratio to the bare frame and to the 33 ms tick, to stderr and to
-// ridebench.txt.
+// ridebench.txt. It also gives the CPU time of the whole process (every thread, the
+// driver's included) a bare frame and a ride tick, as a share of one core at 30 a second.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -41,6 +43,10 @@ struct Timings {
   bool drawPending = false;  // a timed draw pass still waits for its flip
   Clock::time_point drawStart;
   double drawUs = 0;
+  double floorCpuUs = 0;                  // process CPU of the timed bare frames
+  double rideCpuUs = 0;      // process CPU from one timed ride tick to the next
+  int rideCpuTicks = 0;
+  double lastTimedCpu = -1;  // process CPU after the last tick's logic, if it was timed
 };
 Timings& timings() {
   static Timings t;
@@ -52,6 +58,13 @@ bool rideState() {
   if (!game) return false;
   const int s = static_cast<OBJBASE*>(game)->State;
   return s == ST_PRACTICE || s == ST_ARCADE || s == ST_CONTEST || s == ST_P2VS;
+}
+
+// CPU time of the whole process so far, all threads.
+double processCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 double microseconds(Clock::time_point from, Clock::time_point to) {
@@ -87,10 +100,19 @@ void report() {
     if (!out) continue;
     std::fprintf(out, "bare frame (clear, full-target picture, flip): %zu frames, median %.1f us, %.2f%% of the tick\n",
                  t.floor.size(), floorUs, 100.0 * floorUs / kTickUs);
+    if (!t.floor.empty()) {
+      const double cpu = t.floorCpuUs / double(t.floor.size());
+      std::fprintf(out, "bare frame process CPU: mean %.1f us, %.1f%% of one core at 30 frames a second\n", cpu,
+                   100.0 * cpu / kTickUs);
+    }
     summary("ride logic pass", t.logic, floorUs, out);
     summary("ride draw pass", t.draw, floorUs, out);
     summary("ride logic + draw (drawn ticks)", t.both, floorUs, out);
     std::fprintf(out, "ride ticks drawn: %zu of %zu\n", t.draw.size(), t.logic.size());
+    if (t.rideCpuTicks > 0) {
+      const double cpu = t.rideCpuUs / t.rideCpuTicks;
+      std::fprintf(out, "ride process CPU: mean %.1f us a tick, %.1f%% of one core\n", cpu, 100.0 * cpu / kTickUs);
+    }
     if (out != stderr) std::fclose(out);
   }
 }
@@ -100,13 +122,16 @@ void timeFloor() {
   Timings& t = timings();
   char picture[] = "Loading.bmp";
   vxCall(VX_LoadBkg, 1, picture);
+  double cpuFrom = 0;
   for (int i = 0; i < kFloorWarmUp + kFloorFrames; ++i) {
+    if (i == kFloorWarmUp) cpuFrom = processCpuUs();
     const auto start = Clock::now();
     vxCall(VX_ClearRGB, 0.0f, 0.0f, 0.0f);
     vxCall(VX_DrawBkg, 1, 0, 0);
     __real__ZN4host2PFEv();
     if (i >= kFloorWarmUp) t.floor.push_back(microseconds(start, Clock::now()));
   }
+  t.floorCpuUs = processCpuUs() - cpuFrom;
   vxCall(VX_EraseBkg, 1);
 }
 
@@ -124,7 +149,14 @@ void __wrap__ZN4host8DoLogicsEv() {
   t.inRide = rideState();
   t.rideTicks = t.inRide ? t.rideTicks + 1 : 0;
   t.tickLogicUs = microseconds(start, end);
-  if (t.inRide && t.rideTicks > kWarmUpTicks) t.logic.push_back(t.tickLogicUs);
+  if (t.inRide && t.rideTicks > kWarmUpTicks) {
+    t.logic.push_back(t.tickLogicUs);
+    const double cpu = processCpuUs();
+    if (t.lastTimedCpu >= 0) t.rideCpuUs += cpu - t.lastTimedCpu, ++t.rideCpuTicks;
+    t.lastTimedCpu = cpu;
+  } else {
+    t.lastTimedCpu = -1;
+  }
 }
 
 void __wrap__ZN4host7DoDrawsEv() {
