@@ -186,12 +186,13 @@ const char* const kUniformNames[kUniforms] = {
     "uFogColor", "uFogRange"};
 
 // The triangles of a mesh part whose file gives normals, as indices into its own vertices
-// (from `base` on); a triangle naming a vertex the part lacks is left out.
-void indexPart(const formats::MeshPart& part, uint32_t base, std::vector<DrawVertex>& vertices,
-               std::vector<uint32_t>& indices) {
+// (from `base` on); a triangle naming a vertex the part lacks is left out. `positions` are
+// the part's own or its vertex-animated ones.
+void indexPart(const formats::MeshPart& part, const float* positions, uint32_t base,
+               std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices) {
   const size_t n = part.positions.size() / 3;
   for (size_t i = 0; i < n; ++i) {
-    DrawVertex v{part.positions[i * 3], part.positions[i * 3 + 1], part.positions[i * 3 + 2],
+    DrawVertex v{positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2],
                  part.normals[i * 3], part.normals[i * 3 + 1], part.normals[i * 3 + 2], 0, 0, 1, 1, 1, 1};
     if (!part.uvs.empty()) v.u = part.uvs[i * 2], v.v = part.uvs[i * 2 + 1];
     if (!part.colors.empty())
@@ -387,7 +388,7 @@ class GlRenderer final : public Renderer {
           expandPart(part, part.positions.data(), vertices);
           for (uint32_t i = base; i < vertices.size(); ++i) indices.push_back(i);
         } else {
-          indexPart(part, base, vertices, indices);
+          indexPart(part, part.positions.data(), base, vertices, indices);
         }
         ranges.push_back({GLint(first), GLsizei(indices.size() - first)});
       }
@@ -627,9 +628,16 @@ class GlRenderer final : public Renderer {
         at = {dynamicVao_, w->second.base, w->second.count, w->second.firstIndex, true};
       } else if (c.animated) {
         const auto& part = c.model->model.meshes[size_t(c.mesh)].parts[size_t(c.part)];
-        const size_t first = animated_.size();
-        expandPart(part, c.animated, animated_);
-        at = {dynamicVao_, GLint(first), GLsizei(animated_.size() - first), 0, false};
+        // A part with normals keeps its shared vertices, as in the static buffer; one
+        // without has three a face, for the face's own normal.
+        const size_t first = animated_.size(), firstIndex = indices_.size();
+        if (part.normals.empty()) {
+          expandPart(part, c.animated, animated_);
+          at = {dynamicVao_, GLint(first), GLsizei(animated_.size() - first), 0, false};
+        } else {
+          indexPart(part, c.animated, 0, animated_, indices_);
+          at = {dynamicVao_, GLint(first), GLsizei(indices_.size() - firstIndex), firstIndex, true};
+        }
       } else {
         const ModelBuffer* b = bufferFor(c);
         if (!b) continue;
@@ -637,7 +645,7 @@ class GlRenderer final : public Renderer {
         at = {b->vao, 0, r.count, size_t(r.first), true};
       }
     }
-    // Animated parts follow the waves.
+    // Animated parts follow the waves (`first` is the base vertex of the indexed ones).
     const size_t animatedBase = vertexCount;
     for (size_t i = 0; i < list.calls.size(); ++i)
       if (list.calls[i].source == DrawSource::Model && list.calls[i].animated) placed_[i].first += GLint(animatedBase);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <glm/glm.hpp>
+
 #include "engine/formats/vat.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -145,32 +147,46 @@ TEST_F(OpenGl, LightingScalesTheModelColour) {
 
 // A vertex animation moves the mesh itself: frame 1 of this one shifts the box 3 to the right.
 TEST_F(OpenGl, VertexAnimationMovesTheDrawnMesh) {
-  int box = loadBox("vatbox.3dx", "vatboxmat");
-  api().VX_SetMatProperty(api().VX_GetMatNum(s("vatboxmat")), s("ambient 100"));
-  vx::formats::Model model = boxModel("vatboxmat");
-  const std::vector<float>& rest = model.meshes[0].parts[0].positions;
-  vx::formats::VertexAnimation vat;
-  vat.frameCount = 2;
-  vx::formats::VatTrack track{"BODY", uint32_t(rest.size() / 3), rest};
-  for (size_t i = 0; i < rest.size(); i += 3)
-    track.positions.insert(track.positions.end(), {rest[i] + 3, rest[i + 1], rest[i + 2]});
-  vat.tracks.push_back(track);
-  putFile("vatbox.vat", vx::formats::writeVertexAnimation(vat));
-  api().VX_LoadAnimation(box, nullptr, s("vatbox.vat"), 0, 0);
-  struct {
-    int frame;
-    std::vector<Probe> probes;
-  } cases[] = {{0, {{320, 205, 255, 0, 0}, {426, 205, 0, 0, 255}}},
-               {1, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}},
-               {7, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}}};  // clamped to the last
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.frame);
-    api().VX_ClearObjects();
-    api().VX_ClearRGB(0, 0, 1);
-    api().VX_Animate(box, c.frame);
-    api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
-    api().VX_DrawObjects();
-    expectProbes(flipAndRead("vat"), c.probes);
+  // A part with normals in its file and one without (lit by its faces) are drawn each their
+  // own way.
+  for (bool normals : {false, true}) {
+    SCOPED_TRACE(normals ? "with normals" : "without normals");
+    vx::formats::Model model = boxModel("vatboxmat", 0.5f, -2, 1);
+    vx::formats::MeshPart& part = model.meshes[0].parts[0];
+    const std::vector<float> rest = part.positions;
+    if (normals)
+      for (size_t i = 0; i < rest.size(); i += 3) {
+        const glm::vec3 n = glm::normalize(glm::vec3(rest[i], rest[i + 1], rest[i + 2]));
+        part.normals.insert(part.normals.end(), {n.x, n.y, n.z});
+      }
+    const std::string file = normals ? "vatnormals.3dx" : "vatbox.3dx";
+    putFile(file, vx::formats::writeModel(model));
+    int box = api().VX_AllocObject();
+    ASSERT_EQ(api().VX_LoadObject(box, s(file)), 1);
+    api().VX_SetMatProperty(api().VX_GetMatNum(s("vatboxmat")), s("ambient 100"));
+    vx::formats::VertexAnimation vat;
+    vat.frameCount = 2;
+    vx::formats::VatTrack track{"BODY", uint32_t(rest.size() / 3), rest};
+    for (size_t i = 0; i < rest.size(); i += 3)
+      track.positions.insert(track.positions.end(), {rest[i] + 3, rest[i + 1], rest[i + 2]});
+    vat.tracks.push_back(track);
+    putFile("vatbox.vat", vx::formats::writeVertexAnimation(vat));
+    api().VX_LoadAnimation(box, nullptr, s("vatbox.vat"), 0, 0);
+    struct {
+      int frame;
+      std::vector<Probe> probes;
+    } cases[] = {{0, {{320, 205, 255, 0, 0}, {426, 205, 0, 0, 255}}},
+                 {1, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}},
+                 {7, {{320, 205, 0, 0, 255}, {426, 205, 255, 0, 0}}}};  // clamped to the last
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.frame);
+      api().VX_ClearObjects();
+      api().VX_ClearRGB(0, 0, 1);
+      api().VX_Animate(box, c.frame);
+      api().VX_AddObject(box, 0, 0, 10, 0, 0, 0, 1);
+      api().VX_DrawObjects();
+      expectProbes(flipAndRead("vat"), c.probes);
+    }
   }
 }
 
