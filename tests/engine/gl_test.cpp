@@ -107,6 +107,22 @@ class OpenGl : public EngineTest {
     }
   }
 
+  // A material of a solid green texture.
+  int greenMaterial() {
+    putFile("green.png", solidPng(4, 4, 0, 255, 0));
+    int mat = api().VX_GetMatNum(s("greenmat"));
+    api().VX_SetMatProperty(mat, s("texture green.png"));
+    return mat;
+  }
+
+  // A sprite on the camera, 2 units square at distance 5 (128 pixels), its middle x units
+  // right of the view's middle.
+  static void addCameraSprite(int mat, float x) {
+    api().VX_Enable(2);
+    api().VX_AddSprite(mat, 0, x, 0, 5, 0, 2, 2, 0, 1);
+    api().VX_Disable(2);
+  }
+
   SDL_Window* window = nullptr;
 };
 
@@ -454,14 +470,10 @@ TEST_F(OpenGl, BackgroundIsStretchedAndPoppedBackAfterPush) {
 // A frame that does not begin with a clear draws over the frame presented last, and
 // VX_PushBkg keeps the presented frame even when the next one has begun to draw.
 TEST_F(OpenGl, FrameWithoutAClearDrawsOverTheLastAndPushKeepsThePresentedOne) {
-  putFile("green.png", solidPng(4, 4, 0, 255, 0));
-  int mat = api().VX_GetMatNum(s("greenmat"));
-  api().VX_SetMatProperty(mat, s("texture green.png"));
+  int mat = greenMaterial();
   api().VX_ClearRGB(1, 0, 0);
   expectProbes(flipAndRead("red"), {{320, 240, 255, 0, 0}});
-  api().VX_Enable(2);
-  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
-  api().VX_Disable(2);
+  addCameraSprite(mat, 0);
   api().VX_DrawObjects();
   const std::vector<Probe> greenOnRed = {{320, 240, 0, 255, 0}, {20, 20, 255, 0, 0}};
   expectProbes(flipAndRead("green_on_red"), greenOnRed);
@@ -475,22 +487,16 @@ TEST_F(OpenGl, FrameWithoutAClearDrawsOverTheLastAndPushKeepsThePresentedOne) {
 
 // VX_PushBkg between frames keeps the presented frame when the next frame draws over it.
 TEST_F(OpenGl, PushBeforeAFrameThatDrawsOverTheLastKeepsThePresentedOne) {
-  putFile("green.png", solidPng(4, 4, 0, 255, 0));
-  int mat = api().VX_GetMatNum(s("greenmat"));
-  api().VX_SetMatProperty(mat, s("texture green.png"));
+  int mat = greenMaterial();
   api().VX_ClearRGB(1, 0, 0);
   expectProbes(flipAndRead("red"), {{320, 240, 255, 0, 0}});
   api().VX_PushBkg();
-  api().VX_Enable(2);
-  api().VX_AddSprite(mat, 0, 0, 0, 5, 0, 2, 2, 0, 1);
-  api().VX_Disable(2);
+  addCameraSprite(mat, 0);
   api().VX_DrawObjects();
   expectProbes(flipAndRead("green_on_red"), {{320, 240, 0, 255, 0}, {20, 20, 255, 0, 0}});
   // A second frame over the last: both sprites show.
   api().VX_ClearObjects();
-  api().VX_Enable(2);
-  api().VX_AddSprite(mat, 0, 3, 0, 5, 0, 2, 2, 0, 1);
-  api().VX_Disable(2);
+  addCameraSprite(mat, 3);
   api().VX_DrawObjects();
   expectProbes(flipAndRead("two_greens"), {{320, 240, 0, 255, 0}, {512, 240, 0, 255, 0}, {20, 20, 255, 0, 0}});
   api().VX_ClearObjects();
