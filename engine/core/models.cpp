@@ -80,6 +80,8 @@ void samplePose(const ModelData& m, const Animation& a, int frame, Pose& p) {
     else if (c.path == formats::Channel::Scale) p.s[c.node] = glm::vec3(v);
     else p.r[c.node] = glm::normalize(glm::quat(v.w, v.x, v.y, v.z));
   }
+  // Vertex-animated positions are only drawn: a renderer without pixels gets none.
+  if (const Renderer* r = activeRenderer(); r && !r->drawsPixels()) return;
   for (size_t k = 0; k < a.vatMesh.size(); ++k) {
     const auto& track = a.vatTracks[k];
     size_t perFrame = track.size() / a.vatFrames;
