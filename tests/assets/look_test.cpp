@@ -504,9 +504,11 @@ TEST_F(Look, SkyWallShowsItsTextureAtFullBrightness) {
   vx().VX_SetCameraVector(0, -600, 0, 0, -600, -3000);
   vx().VX_AddObject(world, 0, 4, 0, 0, 0, 0, 2.0f);
   const vx::formats::Image im = shoot("sky_wall");
+  // The wall fills rows 117 to 364 (its top edge and its foot both about 640 from the camera's
+  // height); above it the lid, under it the sea floor: only the rows well inside are counted.
   double got[3] = {0, 0, 0};
   int n = 0;
-  for (int y = 0; y < im.height; ++y)
+  for (int y = 130; y < 350 && y < im.height; ++y)
     for (int x = 0; x < im.width; ++x) {
       const uint8_t* p = &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
       if (p[0] > 240 && p[1] < 16 && p[2] > 240) continue;  // beside the wall

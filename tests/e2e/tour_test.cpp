@@ -630,6 +630,10 @@ TEST_F(ScreenshotTour, VersusEndsOnTheTrophyWithTheVerdict) {
   EXPECT_GT(trophy.count(270, 120, 370, 250, grey), 800) << "no trophy";
   EXPECT_GT(trophy.count(200, 420, 440, 452, white), 100) << "no verdict";
   expectCoveredBelowTheHorizon(trophy, "tour_trophy.png");
+  // Above the sky walls' top edge the view meets the box world's lid, in the evening sky's
+  // top colour: nothing black and nothing of earlier frames there.
+  const auto eveningSky = [](const uint8_t* c) { return c[0] > 200 && c[1] > 90 && c[1] < 190 && c[2] < 180; };
+  EXPECT_EQ(trophy.count(0, 0, 640, 24, eveningSky), 640 * 24) << "the view not covered above the sky walls";
   expectReadable({{"tour_trophy.png", "verdict", 200, 420, 440, 452, kInkWhite}});
 }
 

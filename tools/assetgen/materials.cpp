@@ -64,7 +64,10 @@ void addMaterialFiles(std::vector<Asset>& out) {
   for (const MaterialCommand& c : kGlobalProperties) global.push_back(c);
   // The sky walls of the box worlds light themselves: their gradient shows as painted,
   // whatever the sun and the ambient light do to the walls.
-  for (int b = 1; b <= 8; ++b) global.push_back({"sky_0" + std::to_string(b), "ambient 100"});
+  for (int b = 1; b <= 8; ++b) {
+    global.push_back({"sky_0" + std::to_string(b), "ambient 100"});
+    global.push_back({"sky_lid_0" + std::to_string(b), "ambient 100"});
+  }
   for (int n = 2; n <= 11; ++n)  // the board skins differ only in their picture
     global.push_back({std::string("board_") + (n < 10 ? "0" : "") + std::to_string(n), "ambient 30"});
   out.push_back({"global.mad", [global](const Sources&) { return text(global); }});

@@ -481,6 +481,11 @@ Model boxWorld(int beach) {
     const Vec3 across{std::cos(a), 0, -std::sin(a)};
     addPlate(m.part(root, skyMat), out * 1500 + Vec3{0, -300, 0}, across * 1500, {0, -320, 0}, w);
   }
+  // The lid over the walls, in the sky's top colour and lit by itself like the walls: the
+  // result screens' camera sees above the walls' top edge, where nothing else is drawn.
+  const Color top = tops[beach % 4];
+  const int lidMat = m.material(numbered("sky_lid", beach), rgb(top.r, top.g, top.b));
+  addPlate(m.part(root, lidMat), {0, -620, 0}, {0, 0, 1500}, {1500, 0, 0}, w);
   // The sea floor under the horizon, deep below the water's troughs, so that a view level
   // with the water (the result screens') meets it wherever the sea and the land leave off.
   addPlate(m.part(root, m.material("sea_floor", rgb(18, 60, 100))), {0, 30, 0}, {1500, 0, 0}, {0, 0, 1500}, w);
