@@ -61,8 +61,8 @@ Font textFont(const Sources& s, const std::string& atlas, int pad = 1) {
 // letter's edge, fading out by kHaloReach. The texts over the ride lie on a lit sky and green
 // hills; red and yellow ink reads on them only over a nearly black ground, and the halo must
 // still hold that at the smallest scale the status texts use (0.7).
-constexpr int kHaloSolid = 16;  // 8 layout units at scale 1
-constexpr int kHaloReach = 26;
+constexpr int kHaloSolid = 18;  // 9 layout units at scale 1
+constexpr int kHaloReach = 21;
 // The shadow is drawn two layout units down and right of its text (at scale 1); its glyphs sit
 // that much up and left, so the halo lies round the letters.
 constexpr float kShadowDrop = 2 * kUnit;
