@@ -381,7 +381,7 @@ std::vector<Counted>& countedItems() {
   return *v;
 }
 
-// The record's item for an entry: as recordItem made it at the draw, from the item's own
+// The record's item for an entry, from the drawn item's own
 // state and what the entry kept of the materials and fonts.
 void fillRecordItem(VxRecordItem& r, const Item& it, const RecordEntry& e, int renderW, int renderH) {
   r.kind = it.kind;
